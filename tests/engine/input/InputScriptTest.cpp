@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/InputScript.h"
+#include "engine/input/PointerTracker.h"
+
+namespace engine {
+namespace {
+
+TEST(InputScriptTest, UnlistedStepsCarryHeldAndPositionButNoEdges) {
+  auto script = InputScript::Parse("# a press and a drag\n3 100 200 HD\n6 120 210 H\n9 120 210 U\n");
+  ASSERT_TRUE(script);
+  EXPECT_EQ(script->FrameAt(1), PointerFrame{});
+  EXPECT_TRUE(script->FrameAt(3).wentDown);
+  const PointerFrame carried = script->FrameAt(4);
+  EXPECT_TRUE(carried.held);
+  EXPECT_FALSE(carried.wentDown);
+  EXPECT_EQ(carried.position, glm::vec2(100, 200));
+  EXPECT_EQ(script->FrameAt(7).position, glm::vec2(120, 210));
+  EXPECT_FALSE(script->FrameAt(10).held);
+}
+
+TEST(InputScriptTest, MalformedLinesAreRejectedWithTheLineNumber) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"1 2 3\n", "line 1: expected"},
+      {"1 2 3 HX\n", "line 1: unknown flag 'X'"},
+      {"5 0 0 H\n4 0 0 -\n", "line 2: steps must increase"},
+      {"0 0 0 H\n", "line 1: steps count from 1"},
+      {"1 0 0 H extra\n", "line 1: unexpected text"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse(c.text, &error)) << c.text;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+TEST(InputScriptTest, RecordingReplaysToTheSameFramesEveryStep) {
+  InputRecorder recorder;
+  std::vector<PointerFrame> fed;
+  for (int step = 1; step <= 40; ++step) {
+    PointerFrame f;
+    f.held = step >= 10 && step < 30;
+    f.wentDown = step == 10;
+    f.wentUp = step == 30;
+    f.position = {static_cast<float>(step >= 10 ? 50 + step : 0), 300.5f};
+    f.back = step == 35;
+    fed.push_back(f);
+    recorder.Record(step, f);
+  }
+  auto replay = InputScript::Parse(recorder.Script().ToText());
+  ASSERT_TRUE(replay);
+  for (int step = 1; step <= 40; ++step) EXPECT_EQ(replay->FrameAt(step), fed[step - 1]) << "step " << step;
+}
+
+TEST(PointerTrackerTest, AClickBetweenTwoStepsStillShowsAsHeldWithBothEdges) {
+  PointerTracker tracker;
+  tracker.PointerDown({10, 20});
+  tracker.PointerUp({11, 21});
+  const PointerFrame f = tracker.TakeFrame();
+  EXPECT_TRUE(f.held && f.wentDown && f.wentUp);
+  EXPECT_EQ(f.position, glm::vec2(11, 21));
+  const PointerFrame next = tracker.TakeFrame();
+  EXPECT_FALSE(next.held || next.wentDown || next.wentUp);
+}
+
+}  // namespace
+}  // namespace engine
