@@ -10,6 +10,8 @@ Owner::Owner(const GameObject& object)
 Owner::Owner(const Component& component)
     : life_(component.Lifetime()), key_(&component), object_(&component.Object()) {}
 
+bool Owner::Alive() const { return life_ && life_->alive && !object_->IsDestroyed(); }
+
 bool Owner::Matches(const Owner& other) const {
   if (key_ == other.key_) return true;
   const bool otherIsObject = other.key_ == other.object_;

@@ -13,7 +13,9 @@ class Owner {
   Owner(const GameObject& object);
   Owner(const Component& component);
 
-  bool Alive() const { return life_ && life_->alive; }
+  // False once the owner has left the scene or has been marked for destruction: work of
+  // a dying owner does not run in its last frame either.
+  bool Alive() const;
   // Matches work started on this very object or component (or, for an object, on any of
   // its components).
   bool Matches(const Owner& other) const;
