@@ -19,12 +19,23 @@ class Time {
     time = 0.0;
     deltaTime = 0.0f;
     frameCount = 0;
+    fixedSteps_ = 0;
+    otherTime_ = 0.0;
   }
   static void Advance(float dt) {
     deltaTime = dt;
-    time += dt;
+    // Fixed steps are counted, not summed, so game time after n steps is exactly n / 60.
+    if (dt == FIXED_DELTA)
+      ++fixedSteps_;
+    else
+      otherTime_ += dt;
+    time = static_cast<double>(fixedSteps_) / 60.0 + otherTime_;
     ++frameCount;
   }
+
+ private:
+  static inline std::int64_t fixedSteps_ = 0;
+  static inline double otherTime_ = 0.0;
 };
 
 }  // namespace engine

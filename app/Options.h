@@ -1,0 +1,33 @@
+#pragma once
+// The command line of the chainburst executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::optional<std::int64_t> frames;  // steps to run before stopping (or before a screenshot)
+  std::optional<std::uint64_t> seed;   // drawn from the clock when absent
+  std::optional<std::string> dataDir;
+  std::optional<glm::ivec2> size;  // window size in pixels
+  bool fullscreen = false;
+  bool mute = false;
+  std::optional<std::string> screenshot;
+  bool gallery = false;
+};
+
+struct ParseResult {
+  std::optional<Options> options;  // absent when the program should exit
+  int exitCode = 0;                // 0 for --help and --version, 2 for bad input
+  std::string output;              // what to print (usage, version or the error with usage)
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string VersionText();
+
+}  // namespace app
