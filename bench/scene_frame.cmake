@@ -1,0 +1,1 @@
+chainburst_bench(scene_frame engine_physics)
