@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 constexpr float TAU = 2 * std::numbers::pi_v<float>;
+// Bends up to this many radians (30 degrees) are mitred: the corner sticks out less than
+// 4% beyond a round join, too little to see.
+constexpr float MITRE_LIMIT = TAU / 12;
 }
 
 glm::mat3 Translate2D(const glm::vec2& t) {
@@ -214,33 +217,79 @@ void Painter::DrawLine(const glm::vec2& a, const glm::vec2& b, float width, cons
                 {0, 1, 2, 0, 2, 3});
 }
 
-void Painter::DrawPolyline(const std::vector<glm::vec2>& points, float width, const Color& color, bool closed) {
+void Painter::DrawPolyline(const std::vector<glm::vec2>& input, float width, const Color& color, bool closed) {
+  // Repeated points have no direction; drop them so every segment has one.
+  std::vector<glm::vec2> points;
+  points.reserve(input.size());
+  for (const glm::vec2& p : input)
+    if (points.empty() || p != points.back()) points.push_back(p);
+  if (closed && points.size() > 2 && points.front() == points.back()) points.pop_back();
   if (points.size() < 2) return;
-  // One mesh of segment quads plus a round cap at every joint, so bends stay smooth.
+  // One mesh of segment quads. A gentle bend joins the quads edge to edge on the mitre
+  // line, so a smooth path is covered once; a sharp bend gets square ends and a round
+  // join on its outer side (the inner side is covered where the quads overlap). Open
+  // ends are square.
+  const float half = width / 2;
+  const std::size_t n = points.size();
+  const std::size_t segments = closed ? n : n - 1;
+  std::vector<glm::vec2> dirs(segments), normals(segments);
+  std::vector<float> lengths(segments);
+  for (std::size_t i = 0; i < segments; ++i) {
+    const glm::vec2 d = points[(i + 1) % n] - points[i];
+    lengths[i] = std::sqrt(d.x * d.x + d.y * d.y);
+    dirs[i] = d / lengths[i];
+    normals[i] = glm::vec2(-dirs[i].y, dirs[i].x);
+  }
+  // The joint at point i, between segment i - 1 and segment i.
+  struct Joint {
+    bool present = false;  // an interior point (or any point of a closed line)
+    float turn = 0;        // signed angle from the incoming to the outgoing direction
+    bool mitre = false;
+    glm::vec2 offset{0, 0};  // the mitre line's half-width vector, for a mitred joint
+  };
+  std::vector<Joint> joints(n);
+  for (std::size_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i) {
+    const std::size_t in = (i + segments - 1) % segments, out = i % segments;
+    Joint& j = joints[i];
+    j.present = true;
+    const glm::vec2 d0 = dirs[in], d1 = dirs[out];
+    j.turn = std::atan2(d0.x * d1.y - d0.y * d1.x, d0.x * d1.x + d0.y * d1.y);
+    const float inner = half * std::tan(std::fabs(j.turn) / 2);
+    if (std::fabs(j.turn) <= MITRE_LIMIT && 2 * inner <= std::min(lengths[in], lengths[out])) {
+      const glm::vec2 m = normals[in] + normals[out];
+      const glm::vec2 unit = m / std::sqrt(m.x * m.x + m.y * m.y);
+      j.mitre = true;
+      j.offset = unit * (half / (unit.x * normals[in].x + unit.y * normals[in].y));
+    }
+  }
   std::vector<Vertex> vertices;
   std::vector<int> indices;
-  auto quad = [&](const glm::vec2& a, const glm::vec2& b) {
-    const glm::vec2 d = b - a;
-    const float len = std::sqrt(d.x * d.x + d.y * d.y);
-    if (len <= 0) return;
-    const glm::vec2 n = glm::vec2(-d.y, d.x) / len * (width / 2);
+  for (std::size_t i = 0; i < segments; ++i) {
+    const std::size_t bi = (i + 1) % n;
+    const glm::vec2 a = points[i], b = points[bi];
+    const glm::vec2 side = normals[i] * half;
+    const glm::vec2 sa = joints[i].mitre ? joints[i].offset : side;
+    const glm::vec2 sb = joints[bi].mitre ? joints[bi].offset : side;
     const int k = static_cast<int>(vertices.size());
-    vertices.insert(vertices.end(), {{a + n, color, {}}, {b + n, color, {}}, {b - n, color, {}}, {a - n, color, {}}});
+    vertices.insert(vertices.end(), {{a + sa, color, {}}, {b + sb, color, {}}, {b - sb, color, {}}, {a - sa, color, {}}});
     indices.insert(indices.end(), {k, k + 1, k + 2, k, k + 2, k + 3});
-  };
-  const int capSegments = std::max(8, SegmentsFor(width / 2) / 2);
-  auto cap = [&](const glm::vec2& c) {
-    const int k = static_cast<int>(vertices.size());
-    vertices.push_back({c, color, {}});
-    for (int i = 0; i < capSegments; ++i) {
-      const float a = TAU * static_cast<float>(i) / capSegments;
-      vertices.push_back({c + width / 2 * glm::vec2(std::cos(a), std::sin(a)), color, {}});
-      indices.insert(indices.end(), {k, k + 1 + i, k + 1 + (i + 1) % capSegments});
+  }
+  const int circleSegments = std::max(8, SegmentsFor(half));
+  for (std::size_t i = 0; i < n; ++i) {
+    const Joint& j = joints[i];
+    if (!j.present || j.mitre || std::fabs(j.turn) < 1e-4f) continue;
+    const glm::vec2 incoming = normals[(i + segments - 1) % segments];
+    const glm::vec2 outer = (j.turn > 0 ? -half : half) * incoming;
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(j.turn) / (TAU / circleSegments))));
+    const int centre = static_cast<int>(vertices.size());
+    vertices.push_back({points[i], color, {}});
+    for (int s = 0; s <= steps; ++s) {
+      const float angle = j.turn * static_cast<float>(s) / static_cast<float>(steps);
+      const float c = std::cos(angle), sn = std::sin(angle);
+      vertices.push_back({points[i] + glm::vec2(outer.x * c - outer.y * sn, outer.x * sn + outer.y * c), color, {}});
+      if (s > 0) indices.insert(indices.end(), {centre, centre + s, centre + s + 1});
     }
-  };
-  for (std::size_t i = 0; i + 1 < points.size(); ++i) quad(points[i], points[i + 1]);
-  if (closed) quad(points.back(), points.front());
-  for (std::size_t i = closed ? 0 : 1; i + (closed ? 0 : 1) < points.size(); ++i) cap(points[i]);
+  }
   DrawTriangles(nullptr, std::move(vertices), indices);
 }
 

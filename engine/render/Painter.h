@@ -41,6 +41,7 @@ class Painter {
   void PushTint(const Color& tint);
   void PopTint();
   void SetBlend(BlendMode blend) { blend_ = blend; }
+  BlendMode Blend() const { return blend_; }
 
   // The sprite's rectangle (size and pivot) placed by `model` (local units).
   void DrawSprite(const Sprite& sprite, const glm::mat3& model, const Color& tint = Color::White(), bool flipX = false,

@@ -1,0 +1,49 @@
+#include "app/WindowedRunner.h"
+
+#include <iostream>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/render/FrameLoop.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/TtfTextEngine.h"
+#include "engine/render/Window.h"
+
+namespace app {
+
+int RunWindowed(const Options& options, const SceneBuilder& build) {
+  engine::WindowOptions windowOptions;
+  windowOptions.size = options.size;
+  windowOptions.fullscreen = options.fullscreen;
+  std::string error;
+  auto window = engine::Window::Open(windowOptions, &error);
+  if (!window) {
+    std::cerr << "chainburst: " << error << '\n';
+    return 1;
+  }
+  std::string fontError;
+  auto text = engine::TtfTextEngine::Create(&fontError);
+  if (!text) spdlog::warn("Text will not be drawn: {}", fontError);
+
+  const std::uint64_t seed = options.seed.value_or(engine::Random::SeedFromClock());
+  engine::Random::Seed(seed);
+  engine::Time::Reset();
+  spdlog::info("Seed {}", seed);
+
+  engine::Scene scene("Game");
+  build(scene, text.get());
+  engine::FrameLoop loop(window->Renderer(), text.get(), window.get());
+  loop.SetScene(&scene);
+  if (options.screenshot) {
+    const std::int64_t frames = options.frames.value_or(1);
+    if (!engine::RunForScreenshot(loop, frames, *options.screenshot)) return 1;
+    std::cout << "Wrote " << *options.screenshot << " after " << frames << " frames\n";
+    return 0;
+  }
+  loop.Run();
+  return 0;
+}
+
+}  // namespace app

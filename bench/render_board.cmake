@@ -1,0 +1,1 @@
+chainburst_bench(render_board engine_render)

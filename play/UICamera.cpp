@@ -1,0 +1,6 @@
+#include "play/UICamera.h"
+
+void UICamera::Awake() {
+  instance = this;
+  CCamera::Awake();
+}
