@@ -27,6 +27,9 @@ void SceneRenderer::CollectInto(const Scene& scene, std::vector<Entry>& world, s
     if (a.object != b.object) return a.object < b.object;
     return a.slot < b.slot;
   });
+  // Canvases layer by sortingOrder, the same order in which the pointer reaches them.
+  std::stable_sort(screen.begin(), screen.end(),
+                   [](const Drawable* a, const Drawable* b) { return a->sortingOrder < b->sortingOrder; });
 }
 
 SceneRenderer::DrawLists SceneRenderer::Collect(const Scene& scene) {

@@ -9,7 +9,7 @@
 //   1. larger world z first (smaller z is nearer the viewer, so it is drawn later),
 //   2. then smaller sortingOrder first,
 //   3. then creation order: the object's Id(), then the component's place on its object.
-// Then the ScreenSpace() drawables (screen canvases), in creation order only, with the
+// Then the ScreenSpace() drawables (screen canvases), by sortingOrder and then creation order, with the
 // painter's own transform (identity for a fresh painter: output pixels).
 #include <vector>
 

@@ -97,19 +97,19 @@ TEST_F(SceneRendererTest, SkipsWhatShouldNotShow) {
   EXPECT_EQ(log.names, (std::vector<std::string>{"shown"}));
 }
 
-TEST_F(SceneRendererTest, ScreenSpaceDrawablesComeLastInCreationOrderInPixels) {
+TEST_F(SceneRendererTest, ScreenSpaceDrawablesComeLastBySortingOrderThenCreationInPixels) {
   scene.CreateObject("canvas1").AddComponent<Recording>(log, "canvas1", 5, true);
   GameObject& far = scene.CreateObject("canvas2");
   far.SetPosition({0, 0, 100});
   far.AddComponent<Recording>(log, "canvas2", -5, true);
+  scene.CreateObject("canvas3").AddComponent<Recording>(log, "canvas3", 5, true);
   Add("world", 0);
   const OrthoView view{{1, 0}, 3.2f};
   DrawScene(view);
-  ASSERT_EQ(log.names, (std::vector<std::string>{"world", "canvas1", "canvas2"}));
+  ASSERT_EQ(log.names, (std::vector<std::string>{"world", "canvas2", "canvas1", "canvas3"}));
   const glm::mat3 expectedWorld = view.WorldToPixel({720, 1280});
   EXPECT_EQ(log.transforms[0], expectedWorld);
-  EXPECT_EQ(log.transforms[1], glm::mat3(1.0f));
-  EXPECT_EQ(log.transforms[2], glm::mat3(1.0f));
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(log.transforms[i], glm::mat3(1.0f));
 }
 
 TEST_F(SceneRendererTest, ABlendLeftSetByOneDrawableDoesNotLeakToTheNext) {
