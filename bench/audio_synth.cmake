@@ -1,0 +1,1 @@
+chainburst_bench(audio_synth engine_audio)

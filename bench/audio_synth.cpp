@@ -1,0 +1,38 @@
+// Time to synthesize each sound of the bank from nothing (no cache): what a first request
+// costs at start-up or in play.
+#include "engine/audio/SoundBank.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+void SynthesizeOne(benchmark::State& state, std::string_view name) {
+    for (auto _ : state) {
+        auto clip = engine::SoundBank::Synthesize(name);
+        benchmark::DoNotOptimize(clip);
+    }
+}
+
+void SynthesizeAllEffects(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const std::string_view name : engine::SoundBank::Names()) {
+            if (!engine::SoundBank::IsMusic(name)) {
+                auto clip = engine::SoundBank::Synthesize(name);
+                benchmark::DoNotOptimize(clip);
+            }
+        }
+    }
+}
+
+const bool REGISTERED = [] {
+    for (const std::string_view name : engine::SoundBank::Names()) {
+        auto* bench = benchmark::RegisterBenchmark(("Synthesize/" + std::string(name)).c_str(), SynthesizeOne, name);
+        bench->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("SynthesizeAllEffects", SynthesizeAllEffects)->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+}  // namespace
