@@ -4,6 +4,9 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/WindowedRunner.h"
+#include "app/gallery/Gallery.h"
+#include "engine/art/ArtLibrary.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -12,5 +15,9 @@ int main(int argc, char** argv) {
     (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.output;
     return parsed.exitCode;
   }
-  return app::RunHeadless(*parsed.options, std::cout);
+  const app::Options& options = *parsed.options;
+  if (options.headless) return app::RunHeadless(options, std::cout);
+
+  engine::ArtLibrary art;
+  return app::RunWindowed(options, [&](engine::Scene& scene, engine::TextEngine*) { app::BuildGallery(scene, art); });
 }

@@ -1,0 +1,1 @@
+chainburst_bench(art_paint engine_art)
