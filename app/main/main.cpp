@@ -4,12 +4,15 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/PrefsCommand.h"
 #include "app/WindowedRunner.h"
 #include "app/gallery/Gallery.h"
 #include "engine/art/ArtLibrary.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args.front() == "prefs")
+    return app::RunPrefsCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
   const app::ParseResult parsed = app::ParseOptions(args);
   if (!parsed.options) {
     (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.output;

@@ -53,6 +53,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     return fail(fmt::format("No display to open a window on ({}); run with --headless, or set "
                             "SDL_VIDEODRIVER=dummy to draw off-screen",
                             SDL_GetError()));
+  // With no display SDL falls back to its invisible off-screen driver on its own; a
+  // window nobody can see is no window, unless that driver was asked for by name.
+  const char* chosen = SDL_GetCurrentVideoDriver();
+  if (!SDL_getenv("SDL_VIDEODRIVER") && chosen && std::strcmp(chosen, "offscreen") == 0) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return fail("No display to open a window on; run with --headless, or set SDL_VIDEODRIVER=dummy to draw "
+                "off-screen");
+  }
   // Smooth scaling of rotated and resized sprites where the renderer supports it.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   const glm::ivec2 size = InitialSize(options);

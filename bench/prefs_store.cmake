@@ -1,0 +1,1 @@
+chainburst_bench(prefs_store game_frontend)

@@ -1,0 +1,308 @@
+#include "frontend/CPlayerPrefs.h"
+
+#include <bit>
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/crypto/Base64.h"
+#include "tests/frontend/PrefsTestSupport.h"
+
+namespace {
+
+using prefstest::LogCapture;
+
+struct Mode {
+  bool rijndael;
+  bool hashKey;
+  bool xorLayer;
+};
+
+const std::vector<Mode>& AllModes() {
+  static const std::vector<Mode> modes = [] {
+    std::vector<Mode> all;
+    for (const bool rijndael : {true, false}) {
+      for (const bool hashKey : {false, true}) {
+        for (const bool xorLayer : {false, true}) {
+          all.push_back({rijndael, hashKey, xorLayer});
+        }
+      }
+    }
+    return all;
+  }();
+  return modes;
+}
+
+void Apply(const Mode& mode) {
+  CPlayerPrefs::UseRijndael(mode.rijndael);
+  CPlayerPrefs::UseHashKey(mode.hashKey);
+  CPlayerPrefs::UseXor(mode.xorLayer);
+}
+
+std::string Name(const Mode& mode) {
+  return std::string("rijndael=") + (mode.rijndael ? "on" : "off") + " hashKey=" + (mode.hashKey ? "on" : "off") +
+         " xor=" + (mode.xorLayer ? "on" : "off");
+}
+
+class CPlayerPrefsTest : public prefstest::PrefsTest {};
+
+TEST_F(CPlayerPrefsTest, FreshInstallReadsTheCallersDefaultsAndWritesNothing) {
+  EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 10);
+  EXPECT_EQ(CPlayerPrefs::GetString("facebook_friends_levels", "none"), "none");
+  EXPECT_EQ(CPlayerPrefs::GetLong("total_score", -7), -7);
+  EXPECT_EQ(CPlayerPrefs::GetFloat("volume", 0.75f), 0.75f);
+  EXPECT_TRUE(CPlayerPrefs::GetBool("music_enabled", true));
+  EXPECT_FALSE(CPlayerPrefs::GetBool("rate_game", false));
+  EXPECT_EQ(CPlayerPrefs::GetDouble("ask_rate_time", 0.0), 0.0);
+  EXPECT_EQ(CPlayerPrefs::ReadInt("coins").status, PrefStatus::ABSENT);
+
+  Restart();
+  for (const char* key : {"coins", "facebook_friends_levels", "total_score", "volume", "music_enabled", "rate_game",
+                          "ask_rate_time"}) {
+    EXPECT_FALSE(Raw().HasKey(key)) << key;
+  }
+}
+
+TEST_F(CPlayerPrefsTest, BoolsReadTrueOnlyForAStoredOneInEveryMode) {
+  struct Case {
+    std::function<void()> write;
+    bool defaultValue;
+    bool expected;
+  };
+  const std::vector<Case> cases = {
+      {[] { CPlayerPrefs::SetBool("flag", true); }, false, true},
+      {[] { CPlayerPrefs::SetBool("flag", false); }, true, false},
+      {[] { CPlayerPrefs::SetInt("flag", 1); }, false, true},
+      {[] { CPlayerPrefs::SetInt("flag", 2); }, true, false},
+      {[] { CPlayerPrefs::SetInt("flag", -1); }, true, false},
+      {[] { CPlayerPrefs::DeleteKey("flag"); }, true, true},
+      {[] { CPlayerPrefs::DeleteKey("flag"); }, false, false},
+  };
+  for (const Mode& mode : AllModes()) {
+    Apply(mode);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      SCOPED_TRACE(Name(mode) + " case " + std::to_string(i));
+      cases[i].write();
+      EXPECT_EQ(CPlayerPrefs::GetBool("flag", cases[i].defaultValue), cases[i].expected);
+    }
+  }
+}
+
+TEST_F(CPlayerPrefsTest, DoublesArePlainRoundTripTextUnderThePlainKeyInEveryMode) {
+  const std::vector<std::pair<double, std::string>> cases = {
+      {1.5, "1.5"}, {0.1, "0.1"}, {1700000000.25, "1700000000.25"}, {-0.0, "-0"}, {1e21, "1e+21"}};
+  for (const Mode& mode : AllModes()) {
+    Apply(mode);
+    for (const auto& [value, text] : cases) {
+      SCOPED_TRACE(Name(mode) + " " + text);
+      CPlayerPrefs::SetDouble("ask_rate_time", value);
+      EXPECT_EQ(Raw().GetString("ask_rate_time", "(none)"), text);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(CPlayerPrefs::GetDouble("ask_rate_time", 7.0)),
+                std::bit_cast<std::uint64_t>(value));
+    }
+  }
+  Apply({true, false, false});
+  EXPECT_TRUE(CPlayerPrefs::HasKey("ask_rate_time"));
+
+  Raw().SetString("rewarded_video_time", "");
+  EXPECT_EQ(CPlayerPrefs::GetDouble("rewarded_video_time", 7.0), 0.0) << "an empty text reads as 0";
+}
+
+TEST_F(CPlayerPrefsTest, EmptyStringIsStoredAsOneEncryptedBlock) {
+  CPlayerPrefs::SetString("facebook_friends_levels", "");
+  const std::string stored = Raw().GetString("facebook_friends_levels", "");
+  const auto cipher = engine::Base64Decode(stored);
+  ASSERT_TRUE(cipher.has_value()) << stored;
+  EXPECT_EQ(cipher->size(), 16u);
+  EXPECT_EQ(CPlayerPrefs::GetString("facebook_friends_levels", "default"), "");
+}
+
+TEST_F(CPlayerPrefsTest, EveryTypeSurvivesARestartInEverySwitchCombination) {
+  const std::vector<std::int32_t> ints = {0, 1, -1, 10, INT32_MAX, INT32_MIN};
+  const std::vector<std::string> texts = {"", "Rubin", "宝石 ✓ 🎯", "a|b|c", std::string("nul\0inside", 10)};
+  const std::vector<std::int64_t> longs = {0, -1, INT64_MAX, INT64_MIN};
+  const std::vector<float> floats = {0.1f, -0.0f, 3.4028235e38f, 1e-45f, std::numeric_limits<float>::infinity()};
+  for (const Mode& mode : AllModes()) {
+    SCOPED_TRACE(Name(mode));
+    Raw().DeleteAll();
+    Apply(mode);
+    for (std::size_t i = 0; i < ints.size(); ++i) CPlayerPrefs::SetInt("int_" + std::to_string(i), ints[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i) CPlayerPrefs::SetString("text_" + std::to_string(i), texts[i]);
+    for (std::size_t i = 0; i < longs.size(); ++i) CPlayerPrefs::SetLong("long_" + std::to_string(i), longs[i]);
+    for (std::size_t i = 0; i < floats.size(); ++i) CPlayerPrefs::SetFloat("float_" + std::to_string(i), floats[i]);
+    CPlayerPrefs::SetBool("bool_on", true);
+    CPlayerPrefs::SetBool("bool_off", false);
+
+    Restart();
+    Apply(mode);
+    for (std::size_t i = 0; i < ints.size(); ++i) {
+      EXPECT_EQ(CPlayerPrefs::GetInt("int_" + std::to_string(i), 42), ints[i]);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(CPlayerPrefs::GetString("text_" + std::to_string(i), "default"), texts[i]);
+    }
+    for (std::size_t i = 0; i < longs.size(); ++i) {
+      EXPECT_EQ(CPlayerPrefs::GetLong("long_" + std::to_string(i), 42), longs[i]);
+    }
+    for (std::size_t i = 0; i < floats.size(); ++i) {
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(CPlayerPrefs::GetFloat("float_" + std::to_string(i), 42.0f)),
+                std::bit_cast<std::uint32_t>(floats[i]));
+    }
+    EXPECT_TRUE(CPlayerPrefs::GetBool("bool_on", false));
+    EXPECT_FALSE(CPlayerPrefs::GetBool("bool_off", true));
+  }
+}
+
+TEST_F(CPlayerPrefsTest, OneValueUnderOneKeyAlwaysGivesTheSameStoredText) {
+  CPlayerPrefs::SetInt("coins", 25);
+  const std::string first = Raw().GetString("coins", "");
+  CPlayerPrefs::SetInt("coins", 26);
+  EXPECT_NE(Raw().GetString("coins", ""), first);
+  CPlayerPrefs::SetInt("coins", 25);
+  EXPECT_EQ(Raw().GetString("coins", ""), first);
+  CPlayerPrefs::SetInt("leaderboard_score", 25);
+  EXPECT_NE(Raw().GetString("leaderboard_score", ""), first) << "each key has its own password";
+}
+
+TEST_F(CPlayerPrefsTest, UnreadableValuesReadAsAbsentAreReportedOnceAndKeptAsStored) {
+  CPlayerPrefs::SetInt("unlocked_level", 7);
+  const std::string otherKeysText = Raw().GetString("unlocked_level", "");
+  struct Case {
+    std::string name;
+    std::string key;
+    std::function<void()> damage;
+    std::function<bool()> readsDefault;  // reads through CPlayerPrefs and checks for the default
+    std::function<PrefStatus()> status;
+  };
+  const std::vector<Case> cases = {
+      {"not Base64", "coins", [this] { Raw().SetString("coins", "%%not base64%%"); },
+       [] { return CPlayerPrefs::GetInt("coins", 10) == 10; }, [] { return CPlayerPrefs::ReadInt("coins").status; }},
+      {"another key's password", "current_level", [&, this] { Raw().SetString("current_level", otherKeysText); },
+       [] { return CPlayerPrefs::GetInt("current_level", 1) == 1; },
+       [] { return CPlayerPrefs::ReadInt("current_level").status; }},
+      {"not a number", "moved_level", [] { CPlayerPrefs::SetString("moved_level", "lots"); },
+       [] { return CPlayerPrefs::GetInt("moved_level", 1) == 1; },
+       [] { return CPlayerPrefs::ReadInt("moved_level").status; }},
+      {"a plain int", "leaderboard_score", [this] { Raw().SetInt("leaderboard_score", 55); },
+       [] { return CPlayerPrefs::GetInt("leaderboard_score", 0) == 0; },
+       [] { return CPlayerPrefs::ReadInt("leaderboard_score").status; }},
+      {"too long for 64 bits", "total_score", [] { CPlayerPrefs::SetString("total_score", "99999999999999999999"); },
+       [] { return CPlayerPrefs::GetLong("total_score", -3) == -3; },
+       [] { return CPlayerPrefs::ReadLong("total_score").status; }},
+      {"not a float", "volume", [] { CPlayerPrefs::SetString("volume", "loud"); },
+       [] { return CPlayerPrefs::GetFloat("volume", 0.5f) == 0.5f; },
+       [] { return CPlayerPrefs::ReadFloat("volume").status; }},
+      {"a bool that is not a number", "music_enabled", [] { CPlayerPrefs::SetString("music_enabled", "yes"); },
+       [] { return CPlayerPrefs::GetBool("music_enabled", true); },
+       [] { return CPlayerPrefs::ReadBool("music_enabled").status; }},
+      {"a double that is not a number", "ask_rate_time", [this] { Raw().SetString("ask_rate_time", "yesterday"); },
+       [] { return CPlayerPrefs::GetDouble("ask_rate_time", 3.0) == 3.0; },
+       [] { return CPlayerPrefs::ReadDouble("ask_rate_time").status; }},
+      {"a text stored as an int", "player_name", [this] { Raw().SetInt("player_name", 3); },
+       [] { return CPlayerPrefs::GetString("player_name", "anon") == "anon"; },
+       [] { return CPlayerPrefs::ReadString("player_name").status; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.damage();
+    const std::string rawText = Raw().GetString(c.key, "(not a text)");
+    const std::int32_t rawInt = Raw().GetInt(c.key, -999);
+    LogCapture log;
+    for (int read = 0; read < 3; ++read) {
+      EXPECT_TRUE(c.readsDefault());
+    }
+    EXPECT_EQ(c.status(), PrefStatus::UNREADABLE);
+    EXPECT_EQ(log.Count("\"" + c.key + "\""), 1) << log.Text();
+    EXPECT_TRUE(Raw().HasKey(c.key));
+    EXPECT_EQ(Raw().GetString(c.key, "(not a text)"), rawText);
+    EXPECT_EQ(Raw().GetInt(c.key, -999), rawInt);
+  }
+
+  CPlayerPrefs::SetInt("coins", 3);
+  EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 3) << "a new write replaces the damaged value";
+  Raw().SetString("coins", "%%again%%");
+  LogCapture log;
+  EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 10);
+  EXPECT_EQ(log.Count("\"coins\""), 1) << "damage after a new write is reported again";
+}
+
+TEST_F(CPlayerPrefsTest, HashedKeysAreTheMd5OfTheKey) {
+  CPlayerPrefs::UseHashKey(true);
+  CPlayerPrefs::SetInt("coins", 5);
+  EXPECT_TRUE(Raw().HasKey("68849520e7cb551715bb507436ec4605"));
+  EXPECT_FALSE(Raw().HasKey("coins"));
+  EXPECT_TRUE(CPlayerPrefs::HasKey("coins"));
+  EXPECT_EQ(CPlayerPrefs::GetInt("coins", 0), 5);
+  CPlayerPrefs::DeleteKey("coins");
+  EXPECT_FALSE(Raw().HasKey("68849520e7cb551715bb507436ec4605"));
+}
+
+TEST_F(CPlayerPrefsTest, ChangingTheSaltOrTheKeyMappingLeavesNoStaleScrambling) {
+  const StoreSettings otherSalts = prefstest::TestSalts(-99);
+  CPlayerPrefs::UseXor(true);
+  CPlayerPrefs::SetInt("coins", 5);
+  CPlayerPrefs::SetSalt(otherSalts.salt);
+  CPlayerPrefs::SetInt("coins", 9);
+  Restart(otherSalts);
+  CPlayerPrefs::UseXor(true);
+  EXPECT_EQ(CPlayerPrefs::GetInt("coins", -1), 9);
+
+  EXPECT_EQ(CPlayerPrefs::GetInt("coins", -1), 9);
+  CPlayerPrefs::UseHashKey(true);
+  CPlayerPrefs::SetInt("coins", 12);
+  Restart();
+  CPlayerPrefs::UseXor(true);
+  CPlayerPrefs::UseHashKey(true);
+  EXPECT_EQ(CPlayerPrefs::GetInt("coins", -1), 12);
+}
+
+TEST_F(CPlayerPrefsTest, StepsOfTheStoredFormFollowTheirDefinitions) {
+  EXPECT_EQ(CPlayerPrefs::ComputePlusOperand(0b0110), 0b0100);
+  EXPECT_EQ(CPlayerPrefs::ComputePlusOperand(-1), -2);
+  EXPECT_EQ(CPlayerPrefs::ComputePlusOperand(INT32_MIN), 0);
+  // 'ü' is one UTF-16 code unit (0xFC), not its two UTF-8 bytes.
+  EXPECT_EQ(CPlayerPrefs::ComputeXorOperand("k1", "aü"), 271828 + 0x61 + 0xFC);
+  EXPECT_EQ(CPlayerPrefs::ComputeXorOperand("k1", "other"), 271828 + 0x61 + 0xFC) << "cached per plain key";
+  CPlayerPrefs::SetSalt(INT32_MAX);
+  EXPECT_EQ(CPlayerPrefs::ComputeXorOperand("k2", "a"), INT32_MIN + 0x60) << "wraps in 32 bits";
+  EXPECT_EQ(CPlayerPrefs::HashSum("coins"), "68849520e7cb551715bb507436ec4605");
+  EXPECT_EQ(CPlayerPrefs::GetEncryptionPassword("coins"), "68849520e7cb551715bb507436ec46052147483647");
+  EXPECT_EQ(CPlayerPrefs::StringToDouble(""), 0.0);
+  EXPECT_EQ(CPlayerPrefs::StringToDouble("x"), std::nullopt);
+}
+
+TEST_F(CPlayerPrefsTest, TextThatIsNotUtf8IsRefusedAndThePreviousValueKept) {
+  CPlayerPrefs::SetString("player_name", "Ann");
+  LogCapture log;
+  CPlayerPrefs::SetString("player_name", "\xff\xfe");
+  EXPECT_EQ(CPlayerPrefs::GetString("player_name", ""), "Ann");
+  EXPECT_EQ(log.Count("\"player_name\" was not saved"), 1) << log.Text();
+}
+
+TEST_F(CPlayerPrefsTest, DeleteAllEmptiesTheStoreOnDisk) {
+  CPlayerPrefs::SetInt("coins", 4);
+  CPlayerPrefs::SetDouble("ask_rate_time", 2.0);
+  Restart();
+  CPlayerPrefs::DeleteAll();
+  Restart();
+  EXPECT_FALSE(CPlayerPrefs::HasKey("coins"));
+  EXPECT_FALSE(Raw().HasKey("ask_rate_time"));
+}
+
+TEST(CPlayerPrefsWithoutStoreTest, ReadsGiveDefaultsAndWritesAreDroppedWithOneMessage) {
+  CPlayerPrefs::Close();
+  LogCapture log;
+  CPlayerPrefs::SetInt("coins", 3);
+  CPlayerPrefs::SetString("player_name", "Ann");
+  EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 10);
+  EXPECT_FALSE(CPlayerPrefs::HasKey("coins"));
+  EXPECT_FALSE(CPlayerPrefs::Save());
+  EXPECT_EQ(log.Count("No preference store is open"), 1) << log.Text();
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "services/GameConfig.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frontend/Settings.h"
+#include "services/GameVersion.h"
+#include "services/RemoteConfigSettings.h"
+
+namespace {
+
+TEST(GameConfigTest, EveryFieldIsReadByItsName) {
+  std::string problem;
+  const auto config = GameConfig::Parse(R"({
+    "admob": {"androidInterstitial": "ai", "iosInterstitial": "ii", "androidBanner": "ab", "iosBanner": "ib",
+              "androidRewarded": "ar", "iosRewarded": "ir"},
+    "adPeriod": 60, "rewardedVideoPeriod": 300, "rewardedVideoAmount": 6,
+    "androidPackageID": "pkg", "iosAppID": "app", "facebookPageID": "page", "somethingElse": [1, 2]})",
+                                        problem);
+  ASSERT_TRUE(config) << problem;
+  EXPECT_EQ(config->admob, (Admob{"ai", "ii", "ab", "ib", "ar", "ir"}));
+  EXPECT_EQ(config->adPeriod, 60);
+  EXPECT_EQ(config->rewardedVideoPeriod, 300);
+  EXPECT_EQ(config->rewardedVideoAmount, 6);
+  EXPECT_EQ(config->androidPackageID, "pkg");
+  EXPECT_EQ(config->iosAppID, "app");
+  EXPECT_EQ(config->facebookPageID, "page");
+}
+
+TEST(GameConfigTest, MissingKeysLeaveZeroOrEmpty) {
+  std::string problem;
+  const auto config = GameConfig::Parse(R"({"adPeriod": 45})", problem);
+  ASSERT_TRUE(config) << problem;
+  GameConfig expected;
+  expected.adPeriod = 45;
+  EXPECT_EQ(*config, expected);
+  const auto partialIds = GameConfig::Parse(R"({"admob": {"iosBanner": "b"}, "iosAppID": null})", problem);
+  ASSERT_TRUE(partialIds) << problem;
+  EXPECT_EQ(partialIds->admob.iosBanner, "b");
+  EXPECT_EQ(partialIds->admob.androidBanner, "");
+}
+
+TEST(GameConfigTest, TextThatIsNotARecordIsRefusedNamingTheProblem) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"<html>503</html>", "not JSON"},
+      {"[1]", "not a JSON object"},
+      {"null", "not a JSON object"},
+      {R"({"adPeriod": "45"})", "\"adPeriod\""},
+      {R"({"adPeriod": 4.5})", "\"adPeriod\""},
+      {R"({"adPeriod": 99999999999})", "\"adPeriod\""},
+      {R"({"admob": "ids"})", "\"admob\""},
+      {R"({"admob": {"iosBanner": 3}})", "\"iosBanner\""},
+  };
+  for (const auto& [text, named] : cases) {
+    std::string problem;
+    EXPECT_FALSE(GameConfig::Parse(text, problem)) << text;
+    EXPECT_NE(problem.find(named), std::string::npos) << text << ": " << problem;
+  }
+}
+
+TEST(ServiceSettingsTest, TheShippedSettingsGiveTheServerVersionAndDefaultRecord) {
+  const SettingsLoadResult loaded = Settings::Load(Settings::SourceTreeFile());
+  ASSERT_TRUE(loaded.settings) << loaded.error;
+  std::string error;
+  const auto remote = RemoteConfigSettings::From(*loaded.settings, error);
+  ASSERT_TRUE(remote) << error;
+  EXPECT_FALSE(remote->versionAPI.empty());
+  EXPECT_GT(remote->defaultConfig.adPeriod, 0);
+  EXPECT_FALSE(remote->defaultConfig.admob.androidRewarded.empty());
+  const auto version = GameVersion::From(*loaded.settings, error);
+  ASSERT_TRUE(version) << error;
+  EXPECT_EQ(version->android, "1.0.0");
+  EXPECT_EQ(version->ios, "1.0");
+  EXPECT_EQ(version->wp, "1.0.0.0");
+}
+
+TEST(ServiceSettingsTest, AnIncompleteSectionNamesTheField) {
+  const std::string salts = R"("store": {"salt": 1, "derivationSalt": "000102030405060708090a0b0c"})";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"{" + salts + "}", "\"remoteConfig\""},
+      {"{" + salts + R"(, "remoteConfig": {"versionAPI": "1", "defaultConfig": {}}})", "\"remoteConfig.rootUrl\""},
+      {"{" + salts + R"(, "remoteConfig": {"rootUrl": "", "defaultConfig": {}}})", "\"remoteConfig.versionAPI\""},
+      {"{" + salts + R"(, "remoteConfig": {"rootUrl": "", "versionAPI": "1"}})", "\"remoteConfig.defaultConfig\""},
+      {"{" + salts + R"(, "remoteConfig": {"rootUrl": "", "versionAPI": "1", "defaultConfig": {"adPeriod": "x"}}})",
+       "\"adPeriod\""},
+  };
+  for (const auto& [text, named] : cases) {
+    const SettingsLoadResult loaded = Settings::Parse(text, "s.json");
+    ASSERT_TRUE(loaded.settings) << loaded.error;
+    std::string error;
+    EXPECT_FALSE(RemoteConfigSettings::From(*loaded.settings, error)) << text;
+    EXPECT_NE(error.find(named), std::string::npos) << error;
+    EXPECT_NE(error.find("s.json"), std::string::npos) << error;
+  }
+  const SettingsLoadResult noVersion = Settings::Parse("{" + salts + "}", "s.json");
+  std::string error;
+  EXPECT_FALSE(GameVersion::From(*noVersion.settings, error));
+  EXPECT_NE(error.find("\"gameVersion.android\""), std::string::npos) << error;
+}
+
+}  // namespace
