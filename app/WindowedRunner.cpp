@@ -1,5 +1,7 @@
 #include "app/WindowedRunner.h"
 
+#include "app/GameServices.h"
+
 #include <iostream>
 
 #include <spdlog/spdlog.h>
@@ -14,6 +16,12 @@
 namespace app {
 
 int RunWindowed(const Options& options, const SceneBuilder& build) {
+  std::string servicesError;
+  auto services = GameServices::Start(options.dataDir, false, servicesError);
+  if (!services) {
+    std::cerr << "chainburst: " << servicesError << '\n';
+    return 1;
+  }
   engine::WindowOptions windowOptions;
   windowOptions.size = options.size;
   windowOptions.fullscreen = options.fullscreen;
@@ -41,6 +49,14 @@ int RunWindowed(const Options& options, const SceneBuilder& build) {
     if (!engine::RunForScreenshot(loop, frames, *options.screenshot)) return 1;
     std::cout << "Wrote " << *options.screenshot << " after " << frames << " frames\n";
     return 0;
+  }
+  if (options.frames) {
+    // A windowed run of a fixed length, for trying things out and for tests.
+    const std::int64_t last = *options.frames;
+    loop.SetStepHook([&loop, last](std::int64_t step, const engine::PointerFrame& live) {
+      if (step >= last) loop.RequestQuit();
+      return live;
+    });
   }
   loop.Run();
   return 0;

@@ -1,0 +1,41 @@
+#pragma once
+// What every way of running the game starts before its first scene: the settings file,
+// the saved game (the device store under the protected preference layer) and the
+// achievements fed by play. Headless runs without --data-dir get a throwaway folder, so a
+// test or a bot never touches a player's progress.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/storage/DeviceStore.h"
+#include "frontend/GameAchievements.h"
+#include "frontend/Settings.h"
+
+namespace app {
+
+class GameServices {
+ public:
+  // Null, with `error` saying why, when the settings or the store cannot be opened.
+  // `throwaway` makes a temporary data folder (removed again) when `dataDir` is absent.
+  static std::unique_ptr<GameServices> Start(const std::optional<std::string>& dataDir, bool throwaway,
+                                             std::string& error);
+  GameServices(const GameServices&) = delete;
+  GameServices& operator=(const GameServices&) = delete;
+  // Saves what is unsaved and closes the store.
+  ~GameServices();
+
+  const Settings& GameSettings() const { return *settings_; }
+  const std::filesystem::path& DataFolder() const { return folder_; }
+
+ private:
+  GameServices() = default;
+
+  std::optional<Settings> settings_;
+  std::filesystem::path folder_;
+  bool removeFolder_ = false;
+  std::optional<engine::DeviceStore> store_;
+  GameAchievements achievements_;
+};
+
+}  // namespace app
