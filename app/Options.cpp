@@ -46,6 +46,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   cli.add_flag("--mute", o.mute, "No music and no sound effects");
   auto* shotOpt = cli.add_option("--screenshot", screenshot, "Step --frames frames, draw, write this PNG and exit");
   cli.add_flag("--gallery", o.gallery, "Show every picture and animation of the game");
+  int level = 0;
+  double maxSeconds = 0;
+  std::string levelFile, trace;
+  auto* levelOpt = cli.add_option("--level", level, "Start level N at once")->check(CLI::Range(1, 100000));
+  auto* levelFileOpt = cli.add_option("--level-file", levelFile, "Play this level file (the format of docs/levels.md)");
+  auto* maxOpt = cli.add_option("--max-seconds", maxSeconds, "Headless: stop after this many seconds of game time")
+                     ->check(CLI::PositiveNumber);
+  auto* traceOpt = cli.add_option("--trace", trace, "Write the game's events to this file, one JSON line each");
+  std::string record, replay;
+  cli.add_flag("--bot", o.bot, "The built-in player plays, through the pointer input a person uses");
+  auto* recordOpt = cli.add_option("--record", record, "Write the input of every step to this file");
+  auto* replayOpt = cli.add_option("--replay", replay, "Play the input recorded in this file (with the same --seed)");
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
@@ -75,6 +87,27 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return {std::nullopt, 2,
               fmt::format("chainburst: --size: '{}' is not a size like 720x1280 (at least 100x100)\n\n{}", size,
                           cli.help())};
+  }
+  if (*levelOpt && *levelFileOpt)
+    return {std::nullopt, 2, "chainburst: --level and --level-file each name a level; give one\n\n" + cli.help()};
+  if (*levelOpt) o.level = level;
+  if (*levelFileOpt) {
+    if (levelFile.empty()) return {std::nullopt, 2, "chainburst: --level-file needs a file\n\n" + cli.help()};
+    o.levelFile = levelFile;
+  }
+  if (*maxOpt) o.maxSeconds = maxSeconds;
+  if (*traceOpt) {
+    if (trace.empty()) return {std::nullopt, 2, "chainburst: --trace needs a file\n\n" + cli.help()};
+    o.trace = trace;
+  }
+  if (*recordOpt) {
+    if (record.empty()) return {std::nullopt, 2, "chainburst: --record needs a file\n\n" + cli.help()};
+    o.record = record;
+  }
+  if (*replayOpt) {
+    if (replay.empty()) return {std::nullopt, 2, "chainburst: --replay needs a file\n\n" + cli.help()};
+    if (o.bot) return {std::nullopt, 2, "chainburst: --bot and --replay each give the input; give one\n\n" + cli.help()};
+    o.replay = replay;
   }
   if (*shotOpt) {
     if (!o.frames) return {std::nullopt, 2, "chainburst: --screenshot needs --frames N\n\n" + cli.help()};

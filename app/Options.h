@@ -19,6 +19,13 @@ struct Options {
   bool mute = false;
   std::optional<std::string> screenshot;
   bool gallery = false;
+  std::optional<int> level;               // play level N ("Level_N")
+  std::optional<std::string> levelFile;   // or play this level file
+  std::optional<double> maxSeconds;       // headless: stop after this much game time
+  std::optional<std::string> trace;       // write the event trace here, one JSON line each
+  bool bot = false;                       // the built-in player plays
+  std::optional<std::string> record;      // write the input of every step here
+  std::optional<std::string> replay;      // play the input recorded in this file
 };
 
 struct ParseResult {

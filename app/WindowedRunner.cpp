@@ -6,12 +6,16 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/audio/AudioBackendFactory.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/FrameLoop.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TtfTextEngine.h"
 #include "engine/render/Window.h"
+#include "frontend/Music.h"
+#include "frontend/Sound.h"
 
 namespace app {
 
@@ -40,7 +44,19 @@ int RunWindowed(const Options& options, const SceneBuilder& build) {
   engine::Time::Reset();
   spdlog::info("Seed {}", seed);
 
+  // Screenshots and --mute stay silent; otherwise the sound device, or silence without one.
+  std::unique_ptr<engine::AudioBackend> audio;
+  if (options.mute || options.screenshot)
+    audio = std::make_unique<engine::NullAudioBackend>();
+  else
+    audio = engine::OpenAudioBackend();
+
   engine::Scene scene("Game");
+  // Music and sound live on an object that survives scene changes.
+  engine::GameObject& audioObject = scene.CreateObject("Audio");
+  audioObject.SetPersistent(true);
+  Music::AddTo(audioObject, *audio);
+  Sound::AddTo(audioObject, *audio);
   build(scene, text.get());
   engine::FrameLoop loop(window->Renderer(), text.get(), window.get());
   loop.SetScene(&scene);

@@ -10,7 +10,11 @@ glm::vec3 SafeNormalize(const glm::vec3& v) {
 Waypoints::Waypoints(std::vector<glm::vec3> points) : points_(std::move(points)) {
   const std::size_t n = points_.size();
   segments_.resize(n > 0 ? n - 1 : 0);
-  for (std::size_t i = 0; i + 1 < n; ++i) segments_[i] = glm::length(points_[i + 1] - points_[i]);
+  directions_.resize(segments_.size());
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    segments_[i] = glm::length(points_[i + 1] - points_[i]);
+    directions_[i] = SafeNormalize(points_[i + 1] - points_[i]);
+  }
   toEnd_.assign(n, 0.0f);
   // Summed from the hole backwards, one segment at a time, as a walk to the end would.
   for (std::size_t i = n; i-- > 1;) toEnd_[i - 1] = toEnd_[i] + segments_[i - 1];
@@ -34,7 +38,7 @@ std::optional<PathPoint> Waypoints::GetPosition(const glm::vec3& marker, int pat
       if (i < 0 || i + 1 >= n) return std::nullopt;
       const glm::vec3& a = points_[static_cast<std::size_t>(i + 1)];
       sum += k == 0 ? glm::length(a - marker) : segments_[static_cast<std::size_t>(i)];
-      if (distance <= sum) return PathPoint{a + SafeNormalize(points_[static_cast<std::size_t>(i)] - a) * (sum - distance), i};
+      if (distance <= sum) return PathPoint{a - directions_[static_cast<std::size_t>(i)] * (sum - distance), i};
     }
   }
   for (int k = 0;; ++k) {
@@ -42,7 +46,7 @@ std::optional<PathPoint> Waypoints::GetPosition(const glm::vec3& marker, int pat
     if (i < 0 || i + 1 >= n) return std::nullopt;
     const glm::vec3& a = points_[static_cast<std::size_t>(i)];
     sum += k == 0 ? glm::length(a - marker) : segments_[static_cast<std::size_t>(i)];
-    if (distance <= sum) return PathPoint{a + SafeNormalize(points_[static_cast<std::size_t>(i + 1)] - a) * (sum - distance), i};
+    if (distance <= sum) return PathPoint{a + directions_[static_cast<std::size_t>(i)] * (sum - distance), i};
   }
 }
 

@@ -26,6 +26,9 @@ class Waypoints {
   float SegmentLength(int i) const;
   // Path length from waypoint i to the last one; 0 outside the path.
   float LengthToEnd(int i) const;
+  // The unit vector along segment i, from waypoint i to i + 1 (zero for a segment of no
+  // length); kept so the walks need no square roots along the way.
+  const glm::vec3& Direction(int i) const { return directions_[static_cast<std::size_t>(i)]; }
 
   // The point `distance` along the path from `marker` (a point on segment `pathMarker`)
   // towards the hole (side +1) or the start (side -1). Nothing when the path ends first.
@@ -40,6 +43,7 @@ class Waypoints {
  private:
   std::vector<glm::vec3> points_;
   std::vector<float> segments_;
+  std::vector<glm::vec3> directions_;
   std::vector<float> toEnd_;
 };
 

@@ -2,12 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "app/GameFolders.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/PrefsCommand.h"
 #include "app/WindowedRunner.h"
 #include "app/gallery/Gallery.h"
 #include "engine/art/ArtLibrary.h"
+#include "play/PlayScene.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,5 +24,14 @@ int main(int argc, char** argv) {
   if (options.headless) return app::RunHeadless(options, std::cout);
 
   engine::ArtLibrary art;
-  return app::RunWindowed(options, [&](engine::Scene& scene, engine::TextEngine*) { app::BuildGallery(scene, art); });
+  if (options.gallery)
+    return app::RunWindowed(options, [&](engine::Scene& scene, engine::TextEngine*) { app::BuildGallery(scene, art); });
+  return app::RunWindowed(options, [&](engine::Scene& scene, engine::TextEngine*) {
+    PlaySetup setup;
+    setup.level = options.level.value_or(1);
+    if (options.levelFile) setup.levelFile = *options.levelFile;
+    setup.levelsDir = app::FindSettingsFile().parent_path() / "levels";
+    setup.art = &art;
+    BuildPlayScene(scene, setup);
+  });
 }

@@ -40,6 +40,41 @@ TEST(OptionsTest, GoodInputIsRead) {
   EXPECT_FALSE(ParseOptions({}).options->seed);
 }
 
+TEST(OptionsTest, BadLevelOptionsAreRefusedWithAReason) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--level", "0"}, "--level"},
+      {{"--level", "two"}, "--level"},
+      {{"--level", "3", "--level-file", "a.json"}, "give one"},
+      {{"--level-file", ""}, "--level-file needs a file"},
+      {{"--max-seconds", "0"}, "--max-seconds"},
+      {{"--max-seconds", "-5"}, "--max-seconds"},
+      {{"--trace", ""}, "--trace needs a file"},
+  };
+  for (const auto& [args, words] : cases) {
+    const ParseResult r = ParseOptions(args);
+    EXPECT_FALSE(r.options) << args[0];
+    EXPECT_EQ(r.exitCode, 2) << args[0];
+    EXPECT_NE(r.output.find(words), std::string::npos) << r.output.substr(0, 200);
+  }
+}
+
+TEST(OptionsTest, LevelOptionsAreRead) {
+  const ParseResult byNumber =
+      ParseOptions({"--headless", "--level", "7", "--max-seconds", "90.5", "--trace", "/tmp/t.jsonl"});
+  ASSERT_TRUE(byNumber.options);
+  EXPECT_EQ(byNumber.options->level, 7);
+  EXPECT_FALSE(byNumber.options->levelFile);
+  EXPECT_DOUBLE_EQ(*byNumber.options->maxSeconds, 90.5);
+  EXPECT_EQ(byNumber.options->trace, "/tmp/t.jsonl");
+
+  const ParseResult byFile = ParseOptions({"--level-file", "levels/mine.json"});
+  ASSERT_TRUE(byFile.options);
+  EXPECT_EQ(byFile.options->levelFile, "levels/mine.json");
+  EXPECT_FALSE(byFile.options->level);
+  EXPECT_FALSE(byFile.options->maxSeconds);
+  EXPECT_FALSE(byFile.options->trace);
+}
+
 TEST(OptionsTest, HelpAndVersionExitCleanly) {
   for (const char* flag : {"--help", "--version"}) {
     const ParseResult r = ParseOptions({flag});

@@ -1,0 +1,230 @@
+#include "app/bot/ShotPlanner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "chain/Sphere.h"
+#include "chain/SphereController.h"
+#include "engine/physics/CircleCollider.h"
+#include "shooter/BallShooter.h"
+
+namespace bot {
+namespace {
+
+// Two balls touch at this distance between centres.
+constexpr float TOUCH = 2 * Sphere::RADIUS + engine::CircleCollider::SKIN;
+
+int CountAhead(const Sphere* from, SphereKind kind) {
+  int n = 0;
+  for (const Sphere* s = from; s && s->type == kind; s = s->Leader()) ++n;
+  return n;
+}
+
+int CountBehind(const Sphere* from, SphereKind kind) {
+  int n = 0;
+  for (const Sphere* s = from; s && s->type == kind; s = s->Follower()) ++n;
+  return n;
+}
+
+// The first ball past the run of `kind` that starts at `from`, going ahead or behind.
+const Sphere* PastRun(const Sphere* from, SphereKind kind, bool ahead) {
+  const Sphere* s = from;
+  while (s && s->type == kind) s = ahead ? s->Leader() : s->Follower();
+  return s;
+}
+
+float Angle(const glm::vec3& a, const glm::vec3& b) {
+  const float la = glm::length(a), lb = glm::length(b);
+  if (la == 0 || lb == 0) return 0;
+  return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.0f, 1.0f)));
+}
+
+float Squared(const glm::vec3& v) { return glm::dot(v, v); }
+
+}  // namespace
+
+ShotPlanner::ShotPlanner(const BallShooter& shooter, std::vector<SphereController*> chains, const engine::Rect& field)
+    : shooter_(shooter), chains_(std::move(chains)), field_(field) {
+  pivot_ = shooter.Pivot().Position();
+  rotates_ = shooter.type == BallShooter::Type::Rotate;
+  mouth_ = glm::length(shooter.SlotPosition(BallShooter::CURRENT) - pivot_);
+  for (const SphereController* chain : chains_) {
+    if (!chain) continue;
+    const Waypoints& path = chain->GetWaypoints();
+    if (path.Count() < 2) continue;
+    const float length = path.LengthToEnd(0);
+    for (const auto& ref : chain->spheres) {
+      Sphere* s = ref.Get();
+      if (!s || s->status != Sphere::Status::Moving) continue;
+      const Sphere* lead = Sphere::GetHead(s);
+      const float speed = lead->isPausing ? 0.0f : lead->speed * static_cast<float>(lead->Direction());
+      const float along = s->pathIndex >= 0 && s->pathIndex < path.Count() ? glm::length(s->Location() - path[s->pathIndex]) : 0;
+      balls_.push_back({s, chain, s->Location(), speed, std::max(0.0f, s->GetDistanceToEnd() - along), length});
+    }
+  }
+}
+
+glm::vec3 ShotPlanner::Predict(const Ball& ball, float seconds) const {
+  if (ball.speed == 0 || seconds <= 0) return ball.now;
+  const auto point = ball.chain->GetWaypoints().GetPosition(ball.now, ball.sphere->pathIndex, ball.speed > 0 ? 1 : -1,
+                                                           std::fabs(ball.speed) * seconds);
+  return point ? point->position : ball.now;
+}
+
+void ShotPlanner::Ray(const glm::vec3& aim, glm::vec3& start, glm::vec3& direction) const {
+  if (rotates_) {
+    direction = SafeNormalize(glm::vec3(aim.x - pivot_.x, aim.y - pivot_.y, 0));
+    if (direction == glm::vec3(0)) direction = {0, 1, 0};
+    start = pivot_ + direction * mouth_;
+  } else {
+    direction = {0, 1, 0};
+    start = glm::vec3(aim.x, pivot_.y, 0) + (shooter_.SlotPosition(BallShooter::CURRENT) - pivot_);
+  }
+  start.z = 0;
+}
+
+float ShotPlanner::TravelTime(const glm::vec3& from, const glm::vec3& to) const {
+  return glm::length(glm::vec3(to.x - from.x, to.y - from.y, 0)) / (Sphere::FLYING_SPEED * speedFactor_);
+}
+
+std::optional<ShotPlanner::Contact> ShotPlanner::FirstContact(const glm::vec3& start, const glm::vec3& direction) const {
+  const Ball* best = nullptr;
+  float bestAt = 0;
+  for (const Ball& ball : balls_) {
+    // A shot flies on through a pusher figure.
+    if (ball.sphere->type == SphereKind::Pusher) continue;
+    glm::vec3 q = Predict(ball, TravelTime(start, ball.now));
+    q.z = 0;
+    const glm::vec3 w = q - start;
+    const float along = glm::dot(w, direction);
+    if (along < -TOUCH) continue;
+    const float off = Squared(w) - along * along;
+    if (off > TOUCH * TOUCH) continue;
+    const float at = std::max(0.0f, along - std::sqrt(TOUCH * TOUCH - off));
+    if (!best || at < bestAt) {
+      best = &ball;
+      bestAt = at;
+    }
+  }
+  if (!best) return std::nullopt;
+  const glm::vec3 shotAt = start + direction * bestAt;
+  if (!field_.Contains({shotAt.x, shotAt.y})) return std::nullopt;
+  return Contact{best, shotAt};
+}
+
+float ShotPlanner::Outcome(SphereKind kind, const Contact& contact, const glm::vec3& direction, int& group,
+                           int& index) const {
+  const Ball& touched = *contact.ball;
+  const Sphere& c = *touched.sphere;
+  const glm::vec3 moved = Predict(touched, TravelTime(contact.shotAt, touched.now)) - touched.now;
+
+  // The side rule, as the shot will apply it.
+  const Waypoints& path = touched.chain->GetWaypoints();
+  auto front = path.GetPosition(touched.now, c.pathIndex, 1, Sphere::SPACING);
+  auto back = path.GetPosition(touched.now, c.pathIndex, -1, Sphere::SPACING);
+  glm::vec3 f, b;
+  if (front && back) {
+    f = front->position + moved;
+    b = back->position + moved;
+  } else {
+    const glm::vec3 d = SafeNormalize(c.Destination() - touched.now);
+    f = touched.now + moved + Sphere::SPACING * d;
+    b = touched.now + moved - Sphere::SPACING * d;
+  }
+  const glm::vec3 s = contact.shotAt;
+  const float dF = Squared(s - f), dB = Squared(s - b);
+  const float aF = Angle(direction, f - s), aB = Angle(direction, b - s);
+  const bool takeFront = dF < dB ? !(dF > dB / 1.5f && aB < aF / 1.5f) : (dB > dF / 1.5f && aF < aB / 1.5f);
+  index = takeFront ? c.ListIndex() : c.ListIndex() + 1;
+  const Sphere* ahead = takeFront ? c.Leader() : &c;
+  const Sphere* behind = takeFront ? &c : c.Follower();
+
+  int a = 0, bcount = 0;
+  if (kind == SphereKind::MultiColor) {
+    a = ahead ? CountAhead(ahead, ahead->type) : 0;
+    bcount = behind && behind->type != SphereKind::Pusher ? CountBehind(behind, behind->type) : 0;
+    group = std::max(1 + a + bcount, (ahead && ahead->Leader()) || (behind && behind->Follower()) ? 3 : 1);
+  } else {
+    a = ahead ? CountAhead(ahead, kind) : 0;
+    bcount = behind ? CountBehind(behind, kind) : 0;
+    group = 1 + a + bcount;
+  }
+  const float nearHole = touched.pathLength > 0 ? std::clamp(1.0f - touched.toHole / touched.pathLength, 0.0f, 1.0f) : 0;
+
+  if (group >= 3) {
+    float value = EXPLOSION + PER_BALL * static_cast<float>(group) + URGENCY * nearHole;
+    if (kind != SphereKind::MultiColor) {
+      // The two balls that will face each other across the gap.
+      const Sphere* before = ahead ? PastRun(ahead, kind, true) : nullptr;
+      const Sphere* after = behind ? PastRun(behind, kind, false) : nullptr;
+      if (before && after && before->type == after->type && after->type != SphereKind::Pusher) {
+        const int seam = CountAhead(before, before->type) + CountBehind(after, after->type);
+        value += seam >= 3 ? CHAIN_REACTION : CLOSING_PAIR;
+      }
+    }
+    return value;
+  }
+  if (group == 2) return PAIR + 0.3f * URGENCY * nearHole + (next_ == kind ? FOLLOW_UP : 0.0f);
+  if (ahead && behind && ahead->type == behind->type && ahead->type != SphereKind::Pusher)
+    return SPLIT_PAIR - CROWDING * nearHole;
+  return LONE - CROWDING * nearHole;
+}
+
+PlannedShot ShotPlanner::Evaluate(SphereKind kind, const glm::vec3& aim) const {
+  glm::vec3 start, direction;
+  Ray(aim, start, direction);
+  PlannedShot shot;
+  shot.aim = aim;
+  const auto contact = FirstContact(start, direction);
+  if (!contact) {
+    shot.value = MISS;
+    return shot;
+  }
+  shot.value = Outcome(kind, *contact, direction, shot.group, shot.index);
+  return shot;
+}
+
+void ShotPlanner::AddThrowAways(SphereKind kind, std::vector<PlannedShot>& shots) const {
+  constexpr int STEPS = 15;
+  for (int i = 0; i < STEPS; ++i) {
+    const float u = (static_cast<float>(i) + 0.5f) / STEPS;
+    glm::vec3 aim;
+    if (rotates_) {
+      const float angle = glm::radians(20.0f + 140.0f * u);
+      aim = pivot_ + 5.0f * glm::vec3(std::cos(angle), std::sin(angle), 0);
+    } else {
+      aim = {field_.x + field_.width * u, pivot_.y + 1, 0};
+    }
+    PlannedShot shot = Evaluate(kind, aim);
+    if (shot.group == 0) shots.push_back(shot);
+  }
+}
+
+std::vector<PlannedShot> ShotPlanner::Plan(SphereKind kind, SphereKind next) {
+  speedFactor_ = kind == SphereKind::Laser ? BallShooter::LASER_FACTOR : 1.0f;
+  next_ = next;
+  std::vector<PlannedShot> shots;
+  glm::vec3 start, direction;
+  for (const Ball& ball : balls_) {
+    if (ball.sphere->type == SphereKind::Pusher || !field_.Contains({ball.now.x, ball.now.y})) continue;
+    // Lead the target: aim where it will be when the shot arrives, twice refined.
+    glm::vec3 target = ball.now;
+    for (int pass = 0; pass < 2; ++pass) {
+      Ray(target, start, direction);
+      target = Predict(ball, TravelTime(start, target));
+    }
+    shots.push_back(Evaluate(kind, target));
+    // Between this ball and the one ahead of it: the other side of the same touch.
+    if (const Sphere* lead = ball.sphere->Leader()) {
+      const glm::vec3 offset = lead->Location() - ball.now;
+      shots.push_back(Evaluate(kind, target + 0.5f * offset));
+    }
+  }
+  AddThrowAways(kind, shots);
+  std::stable_sort(shots.begin(), shots.end(), [](const PlannedShot& x, const PlannedShot& y) { return x.value > y.value; });
+  return shots;
+}
+
+}  // namespace bot

@@ -1,0 +1,1 @@
+chainburst_bench(chain_pass game_chain)

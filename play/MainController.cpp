@@ -1,0 +1,153 @@
+#include "play/MainController.h"
+
+#include <spdlog/spdlog.h>
+
+#include "chain/GameState.h"
+#include "chain/LevelLoader.h"
+#include "chain/Sphere.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Timer.h"
+#include "frontend/Sound.h"
+#include "play/MonoUtils.h"
+#include "play/ScoreNumber.h"
+#include "shooter/BallShooter.h"
+
+void MainController::Awake() {
+  instance = this;
+  ChainOutlet::current = this;
+  ShooterOutlet::current = this;
+}
+
+void MainController::OnDestroy() {
+  if (ChainOutlet::current == this) ChainOutlet::current = nullptr;
+  if (ShooterOutlet::current == this) ShooterOutlet::current = nullptr;
+}
+
+void MainController::Start() {
+  LevelLoad load = levelFile ? LevelLoader::LoadFile(*levelFile) : LevelLoader::Load(levelsDir, level);
+  if (!load) {
+    // The level does not start: the scene stays without chains, and says why.
+    loadError = load.error;
+    spdlog::error("{}", loadError);
+    Trace("level_error", {{"message", loadError}});
+    onLoadFailed.Invoke(loadError);
+    return;
+  }
+  auto config = std::make_shared<Attacks>(std::move(*load.attacks));
+  if (MonoUtils* mono = MonoUtils::instance.Get()) mono->DressLevel(*config);
+  attacks = config;
+  numPaths = config->numPaths;
+
+  SphereController::attacks = attacks;
+  if (!sphereControllersObject) sphereControllersObject = &GetScene().CreateObject("SphereControllers");
+  for (int i = 0; i < numPaths; ++i) {
+    SphereController& chain = sphereControllersObject->AddComponent<SphereController>();
+    chain.index = i;
+    sphereControllers.emplace_back(&chain);
+  }
+  GameState::Init();
+  // A pause item of the previous level never reaches into this one.
+  SphereController::isPausing = false;
+  GameState::pauseGame = false;
+  Trace("level_start", {{"level", level}, {"name", attacks->name}, {"paths", numPaths}});
+}
+
+std::vector<SphereController*> MainController::Chains() {
+  std::vector<SphereController*> chains;
+  for (const auto& chain : sphereControllers)
+    if (chain) chains.push_back(chain.Get());
+  return chains;
+}
+
+void MainController::OnCompletePath(int pathIndex) {
+  ++numCompletePaths;
+  Trace("path_cleared", {{"path", pathIndex}});
+  if (numCompletePaths != numPaths) return;
+  isWin = true;
+  // The end-of-path bonus parade finishes first.
+  const double wait = completeTime - engine::Time::time;
+  engine::Timer::Schedule(*this, wait > 0 ? static_cast<float>(wait) : 0.0f, [this] { OnComplete("cleared"); });
+}
+
+void MainController::SetCompleteTime(double time) { completeTime = std::max(completeTime, time); }
+
+void MainController::IncreaseFallingHole(const Sphere& ball) {
+  ++numBallFallHoles;
+  const SphereController* chain = ball.controller.Get();
+  Trace("ball_in_hole",
+        {{"path", chain ? chain->index : -1}, {"kind", KindName(ball.type)}, {"count", numBallFallHoles}});
+  if (numBallFallHoles == CONTINUE_OFFER_BALLS && !isWin) {
+    OnPreComplete();
+    engine::Timer::Schedule(*this, OFFER_SETTLE_TIME, [] { overnomore = 1; });
+  } else if (numBallFallHoles == LOSING_BALLS && overnomore == 1) {
+    OnComplete("hole");
+    isWin = false;
+    overnomore = 0;
+  }
+}
+
+void MainController::OnPreComplete() {
+  if (status == Status::Completed) return;
+  status = Status::Playing;
+  Trace("continue_offer", {{"count", numBallFallHoles}});
+  onContinueOffer.Invoke();
+}
+
+void MainController::OnComplete(const std::string& reason) {
+  if (status == Status::Completed) return;
+  status = Status::Completed;
+  endReason = reason;
+  Sound::Play(isWin ? Sound::Others::Win : Sound::Others::Fail, 0.5f);
+  Trace("level_end", {{"won", isWin}, {"stars", numStars}, {"score", score}, {"reason", reason}});
+  onLevelEnd.Invoke();
+}
+
+void MainController::GiveCompliment(const glm::vec3& position, int bonusScore) {
+  AddScore(bonusScore);
+  Trace("bonus", {{"x", position.x}, {"y", position.y}, {"points", bonusScore}});
+}
+
+void MainController::OnWaveStart(int path, int wave, int balls) {
+  Trace("wave_start", {{"path", path}, {"wave", wave}, {"balls", balls}});
+}
+
+void MainController::Trace(std::string_view event, const nlohmann::ordered_json& fields) {
+  if (trace) trace->Write(event, fields);
+}
+
+// ---- shots and explosions ----
+
+void MainController::SetUpShooter(const Attacks& level) {
+  if (BallShooter* shooter = BallShooter::instance.Get()) shooter->SetUp(level);
+}
+
+void MainController::UpdateBalls() {
+  if (BallShooter* shooter = BallShooter::instance.Get()) shooter->UpdateBalls();
+}
+
+void MainController::CreateThunder() {
+  if (BallShooter* shooter = BallShooter::instance.Get()) shooter->CreateThunder();
+}
+
+void MainController::AddScore(int points) {
+  score += points;
+  if (ScoreNumber* counter = ScoreNumber::instance.Get()) counter->AddScore(points);
+}
+
+void MainController::OnCannonShoot(SphereKind kind, const glm::vec3& aimPoint) {
+  // Explosions since the previous shot belong to it; this shot counts from zero.
+  if (lastSuccessShootTime < lastShootTime || lastShootTime != conut) numContinuousExplode = 0;
+  lastShootTime = engine::Time::time;
+  Trace("shot", {{"kind", KindName(kind)}, {"x", aimPoint.x}, {"y", aimPoint.y}});
+}
+
+void MainController::OnInsert(int path, int index, SphereKind kind) {
+  Trace("insert", {{"path", path}, {"index", index}, {"kind", KindName(kind)}});
+}
+
+void MainController::OnExplode(int path, int size, int points) {
+  Trace("explode", {{"path", path}, {"size", size}, {"points", points}});
+}
+
+void MainController::OnMerge(int path, bool reversing) { Trace("merge", {{"path", path}, {"reversing", reversing}}); }

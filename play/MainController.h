@@ -1,0 +1,104 @@
+#pragma once
+// One play of one level: loads the level named by the setup ("Level_N", or a file), adds
+// one chain per path, resets the play state, counts balls that fall into the hole and
+// ends the level once: won when every path is cleared, lost when the eighth ball falls in
+// after the continue offer has been up for 2 s. The chains reach it through ChainOutlet,
+// the shooter through ShooterOutlet.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chain/Attacks.h"
+#include "chain/ChainOutlet.h"
+#include "chain/SphereController.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "play/PlayTrace.h"
+#include "shooter/ShooterOutlet.h"
+
+class MainController : public engine::Component, public ChainOutlet, public ShooterOutlet {
+ public:
+  enum class Status { Playing = 0, Completed = 1 };
+
+  static constexpr int CONTINUE_OFFER_BALLS = 5;  // the fifth ball in the hole opens the offer
+  static constexpr int LOSING_BALLS = 8;
+  static constexpr float OFFER_SETTLE_TIME = 2;
+
+  static inline engine::Ref<MainController> instance;
+  // 1 once a continue offer has been up for 2 s; kept across levels.
+  static inline int overnomore = 0;
+
+  // What to play: level `level` from `levelsDir`, or the file `levelFile`.
+  int level = 1;
+  std::filesystem::path levelsDir = "assets/levels";
+  std::optional<std::filesystem::path> levelFile;
+  PlayTrace* trace = nullptr;
+
+  engine::Ref<engine::GameObject> sphereControllersObject;
+  std::vector<engine::Ref<SphereController>> sphereControllers;
+  int numPaths = 0;
+  bool isWin = false;
+  double lastShootTime = -1;
+  double lastSuccessShootTime = -2;
+  double conut = 0;
+  Status status = Status::Playing;
+  std::shared_ptr<const Attacks> attacks;
+  int numCompletePaths = 0;
+  int numBallFallHoles = 0;
+  int numContinuousExplode = 0;
+  int numItems = 0;
+  double lastItemTime = 0;
+  int numStars = 0;
+  double completeTime = 0;
+  // The level's score so far, as the score counter shows it: every score goes through
+  // AddScore.
+  int score = 0;
+  // Why the level ended ("cleared", "hole", ...), once it has.
+  std::string endReason;
+  // Set when the level could not be loaded: the scene then stays without chains.
+  std::string loadError;
+
+  // The level ended (once), or failed to load.
+  engine::Event<> onLevelEnd;
+  // The continue offer opened (the fifth ball in the hole). Until the level's dialogs
+  // exist, whoever plays answers it: a headless run with no player gives up.
+  engine::Event<> onContinueOffer;
+  engine::Event<const std::string&> onLoadFailed;
+
+  void Awake() override;
+  // Level start: load, make the chains, reset the play state.
+  void Start() override;
+  void OnDestroy() override;
+
+  // The continue offer (its dialog comes with the level's dialogs).
+  void OnPreComplete();
+  // Ends the level once; later calls do nothing.
+  void OnComplete(const std::string& reason = "other");
+
+  // ChainOutlet.
+  void OnCompletePath(int pathIndex) override;
+  void SetCompleteTime(double time) override;
+  void IncreaseFallingHole(const Sphere& ball) override;
+  void GiveCompliment(const glm::vec3& position, int bonusScore) override;
+  void OnWaveStart(int path, int wave, int balls) override;
+  void ResumePlaying() override { status = Status::Playing; }
+  std::vector<SphereController*> Chains() override;
+  engine::Owner LevelOwner() override { return engine::Owner(*this); }
+  void SetUpShooter(const Attacks& level) override;
+  void UpdateBalls() override;
+  void CreateThunder() override;
+  void AddScore(int points) override;
+  void OnInsert(int path, int index, SphereKind kind) override;
+  void OnExplode(int path, int size, int points) override;
+  void OnMerge(int path, bool reversing) override;
+
+  // ShooterOutlet. A shot restarts the combo count.
+  bool IsPlaying() const override { return status == Status::Playing; }
+  void OnCannonShoot(SphereKind kind, const glm::vec3& aimPoint) override;
+
+ private:
+  void Trace(std::string_view event, const nlohmann::ordered_json& fields);
+};

@@ -1,0 +1,209 @@
+#include "play/MonoUtils.h"
+
+#include <spdlog/spdlog.h>
+
+#include "chain/Paths.h"
+#include "chain/Pusher.h"
+#include "chain/Sphere.h"
+#include "chain/Trace.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/art/ArtLibrary.h"
+#include "engine/art/BallSprite.h"
+#include "engine/art/SequenceSprite.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+constexpr float TRACE_SPEED = 5;     // the marker runs well ahead of the first wave
+constexpr float PLAIN_EFFECT = 0.5f;  // how long an effect with no pictures stays
+
+std::optional<engine::BallKind> LookOf(SphereKind kind) {
+  using K = engine::BallKind;
+  switch (kind) {
+    case SphereKind::MultiColor: return K::MultiColor;
+    case SphereKind::Bomb: return K::Bomb;
+    case SphereKind::Color: return K::ColorChange;
+    case SphereKind::Hidden: return K::Hidden;
+    case SphereKind::Black: return K::Black;
+    case SphereKind::Fire: return K::Fire;
+    case SphereKind::Ultimate: return K::Ultimate;
+    case SphereKind::Ghost: return K::Ghost;
+    case SphereKind::Thunder: return K::Thunder;
+    case SphereKind::BombTime: return K::TimeBomb;
+    case SphereKind::Laser: return K::Laser;
+    case SphereKind::Arrow: return K::Arrow;
+    case SphereKind::Stone: return K::Stone;
+    default: return IsNormalKind(kind) ? std::optional<K>(K::Normal) : std::nullopt;
+  }
+}
+
+}  // namespace
+
+MonoUtils::MonoUtils(engine::ArtLibrary* art, bool colliders) : art_(art), colliders_(colliders) {
+  MakeBalls();
+  MakeEffects();
+}
+
+void MonoUtils::Awake() {
+  instance = this;
+  ChainTemplates::current = this;
+}
+
+void MonoUtils::OnDestroy() {
+  if (ChainTemplates::current == this) ChainTemplates::current = nullptr;
+}
+
+engine::Template MonoUtils::Ball(SphereKind kind, int variant) const {
+  std::optional<engine::BallLook> look;
+  if (art_)
+    if (auto k = LookOf(kind)) look = art_->Ball(*k, variant);
+  const bool collider = colliders_;
+  return [kind, look, collider, variant](engine::GameObject& o) {
+    o.SetName(std::string(KindName(kind)));
+    o.SetTag("Sphere");
+    Sphere& sphere = o.AddComponent<Sphere>();
+    sphere.type = kind;
+    sphere.colorIndex = variant;
+    if (look) o.AddComponent<engine::BallSprite>(*look);
+    if (collider) o.AddComponent<engine::CircleCollider>(Sphere::RADIUS);
+  };
+}
+
+void MonoUtils::MakeBalls() {
+  for (int c = 0; c < NORMAL_COLOURS; ++c) {
+    spheres.push_back(Ball(NormalKind(c), c));
+    sphereColors.push_back(Ball(SphereKind::Color, c));
+    if (art_) sphereMaterials.push_back(art_->Ball(engine::BallKind::Normal, c));
+  }
+  multiColor = Ball(SphereKind::MultiColor);
+  bomb = Ball(SphereKind::Bomb);
+  hidden = Ball(SphereKind::Hidden);
+  black = Ball(SphereKind::Black);
+  fire = Ball(SphereKind::Fire);
+  ultimate = Ball(SphereKind::Ultimate);
+  ghost = Ball(SphereKind::Ghost);
+  thunder = Ball(SphereKind::Thunder);
+  bombTime = Ball(SphereKind::BombTime);
+  laser = Ball(SphereKind::Laser);
+  arrow = Ball(SphereKind::Arrow);
+  stone = Ball(SphereKind::Stone);
+
+  std::shared_ptr<engine::SkeletonRig> rig;
+  if (art_) rig = art_->Pusher();
+  const bool collider = colliders_;
+  pusher = [rig, collider](engine::GameObject& o) {
+    o.SetName("Pusher");
+    o.SetTag("Sphere");
+    Pusher& p = o.AddComponent<Pusher>();
+    p.type = SphereKind::Pusher;
+    if (rig) {
+      engine::Skeleton& figure = o.AddComponent<engine::Skeleton>(rig);
+      figure.SetAnimation(0, "push", true);
+      p.anim1 = &figure;
+    }
+    if (collider) o.AddComponent<engine::CircleCollider>(Sphere::RADIUS);
+  };
+
+  for (int paths = 1; paths <= 2; ++paths) {
+    engine::Sprite look;
+    if (art_) look = art_->GetSprite("trace/" + std::to_string(paths - 1));
+    trace.push_back([look](engine::GameObject& o) {
+      o.SetName("Trace");
+      Trace& t = o.AddComponent<Trace>();
+      t.type = SphereKind::Trace;
+      t.speed = TRACE_SPEED;
+      if (look) o.AddComponent<engine::SpriteRenderer>(look);
+    });
+  }
+
+  engine::Sprite shadowLook;
+  if (art_) shadowLook = art_->GetSprite("ball/shadow");
+  ballShadow = [shadowLook](engine::GameObject& o) {
+    o.SetName("Shadow");
+    if (shadowLook) o.AddComponent<engine::SpriteRenderer>(shadowLook).sortingOrder = -1;
+  };
+  iceCover = [](engine::GameObject& o) {
+    o.SetName("IceCover");
+    o.AddComponent<engine::SpriteRenderer>();
+  };
+  if (art_)
+    for (int layers = 1; layers <= 4; ++layers) iceCoverSprites.push_back(art_->GetSprite("ice/" + std::to_string(layers)));
+}
+
+engine::Template MonoUtils::Effect(const std::string& name, int sortingOrder) const {
+  engine::SpriteSequence sequence;
+  if (art_) sequence = art_->GetSequence(name);
+  return [sequence, sortingOrder](engine::GameObject& o) {
+    o.SetName("Effect");
+    float life = PLAIN_EFFECT;
+    if (!sequence.frames.empty()) {
+      o.AddComponent<engine::SequenceSprite>(sequence).sortingOrder = sortingOrder;
+      if (!sequence.loop) life = sequence.Length();
+    }
+    // A looping effect stays until its owner removes it.
+    if (sequence.frames.empty() || !sequence.loop) o.GetScene().Destroy(o, life);
+  };
+}
+
+void MonoUtils::MakeEffects() {
+  sphereExplosion = Effect("fx/colorburst");
+  for (int c = 0; c < NORMAL_COLOURS; ++c) colourExplosions.push_back(Effect("fx/explode/" + std::to_string(c)));
+  bombExplosion = Effect("fx/bomb");
+  hiddenExplosion = Effect("fx/reveal");
+  colorExplosion = Effect("fx/colorburst");
+  ghostExplosion = Effect("fx/ghost");
+  bomtime = Effect("fx/timebomb");
+  for (int left = 0; left < 4; ++left) breakIceFx.push_back(Effect("fx/icebreak/" + std::to_string(left + 1)));
+
+  engine::SpriteSequence smoke;
+  if (art_) smoke = art_->GetSequence("fx/smoke");
+  holeSmoke = [smoke](engine::GameObject& o) {
+    o.SetName("HoleSmoke");
+    if (!smoke.frames.empty()) {
+      engine::SpriteSequence looped = smoke;
+      looped.loop = true;
+      o.AddComponent<engine::SequenceSprite>(looped, false);
+    }
+  };
+  if (art_)
+    for (int i = 0; i < HOLE_PICTURES; ++i) hangKelvo.push_back(art_->GetSprite("hole/" + std::to_string(i)));
+}
+
+void MonoUtils::ShowColour(Sphere& sphere, int colour) {
+  auto* look = sphere.GetComponent<engine::BallSprite>();
+  if (look && colour >= 0 && colour < static_cast<int>(sphereMaterials.size()))
+    look->SetLook(sphereMaterials[static_cast<std::size_t>(colour)]);
+}
+
+void MonoUtils::DressLevel(Attacks& level) {
+  if (!art_) return;
+  std::string theme = level.backdrop;
+  if (!art_->HasSprite("backdrop/" + theme)) {
+    spdlog::warn("{}: backdrop: there is no theme '{}'; showing '{}'", level.name, theme, DEFAULT_BACKDROP);
+    theme = DEFAULT_BACKDROP;
+  }
+  const engine::Sprite backdrop = art_->GetSprite("backdrop/" + theme);
+  level.quad = [backdrop](engine::GameObject& o) {
+    o.SetTag("Quad");
+    o.AddComponent<engine::SpriteRenderer>(backdrop);
+  };
+  level.quadPosition = {0, 0, BACKDROP_Z};
+
+  // Both chains set the level up; the picture of the paths is painted once.
+  std::vector<std::vector<glm::vec2>> lines;
+  for (const auto& nodes : level.pathNodes) {
+    std::vector<glm::vec2> line;
+    for (const glm::vec3& p : Paths::Smooth(nodes)) line.emplace_back(p.x, p.y);
+    lines.push_back(std::move(line));
+  }
+  auto painted = std::make_shared<std::optional<engine::Sprite>>();
+  const engine::Template holder = level.paths;
+  level.paths = [holder, painted, lines = std::move(lines), theme](engine::GameObject& o) {
+    if (holder) holder(o);
+    if (!*painted) *painted = engine::ArtLibrary::PaintPath(lines, theme);
+    o.AddComponent<engine::SpriteRenderer>(**painted);
+  };
+  level.pathsPosition = {0, 0, PATH_Z};
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The play scene's template table: every ball kind, the pusher, the trace markers, the
+// ball shadow, the ice cover and its pictures, the explosion effects, the hole pictures
+// and its smoke, and the level's backdrop and path pictures. Built from the art library;
+// with none (a headless run) the same objects are made without anything to draw.
+//
+// Draw order, by world z (nearer is smaller and drawn later): backdrop 10, path 9, the
+// hole 0.4 (balls roll over it), balls, shadows (just under their ball) and effects 0,
+// the hole's smoke -0.1 (drifting over the balls at the hole), ice -0.27.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chain/Attacks.h"
+#include "chain/ChainOutlet.h"
+#include "chain/SphereKinds.h"
+#include "engine/art/BallLook.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+class ArtLibrary;
+}
+
+class MonoUtils : public engine::Component, public ChainTemplates {
+ public:
+  static constexpr float BACKDROP_Z = 10, PATH_Z = 9, HOLE_Z = 0.4f;
+  static constexpr int HOLE_PICTURES = 20;
+  static constexpr const char* DEFAULT_BACKDROP = "meadow";
+
+  static inline engine::Ref<MonoUtils> instance;
+
+  std::vector<engine::BallLook> sphereMaterials;  // the normal ball's look per colour
+  engine::Template colorExplosion, ghostExplosion, bomtime;
+  engine::Template holeSmoke;
+  std::vector<engine::Sprite> hangKelvo;  // the hole, calm (0) to about to swallow (19)
+
+  // `art` may be null (nothing is drawn); it must outlive the scene. Balls get trigger
+  // colliders when `colliders` is set.
+  MonoUtils(engine::ArtLibrary* art, bool colliders);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // Gives the level its backdrop and a path holder that also draws the paths.
+  void DressLevel(Attacks& level);
+
+  engine::ArtLibrary* Art() const { return art_; }
+
+  void ShowColour(Sphere& sphere, int colour) override;
+
+ private:
+  void MakeBalls();
+  void MakeEffects();
+  engine::Template Ball(SphereKind kind, int variant = 0) const;
+  engine::Template Effect(const std::string& sequence, int sortingOrder = 5) const;
+
+  engine::ArtLibrary* art_;
+  bool colliders_;
+};

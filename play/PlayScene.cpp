@@ -1,0 +1,44 @@
+#include "play/PlayScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "play/Bound.h"
+#include "play/HangKelvo.h"
+#include "play/MainController.h"
+#include "play/MonoUtils.h"
+#include "play/PlayHud.h"
+#include "play/UICamera.h"
+#include "shooter/ShooterBuilder.h"
+
+MainController& BuildPlayScene(engine::Scene& scene, const PlaySetup& setup) {
+  engine::GameObject& camera = scene.CreateObject("Main Camera");
+  camera.SetPosition({0, 0, -10});
+  camera.AddComponent<engine::Camera>().backgroundColor = engine::Color::Rgb(0x1B2530);
+  camera.AddComponent<UICamera>();
+
+  scene.CreateObject("MonoUtils").AddComponent<MonoUtils>(setup.art, setup.colliders);
+
+  // The shooter before the chains (made at level start): it looks at the pointer before
+  // the chains move in a frame, as the player saw them.
+  BuildShooter(scene, setup.art);
+  engine::GameObject& bound = scene.CreateObject("Bound");
+  bound.AddComponent<engine::BoxCollider>();
+  bound.AddComponent<Bound>();
+  BuildPlayHud(scene);
+
+  engine::GameObject& holder = scene.CreateObject("SphereControllers");
+  MainController& main = scene.CreateObject("MainController").AddComponent<MainController>();
+  main.level = setup.level;
+  main.levelFile = setup.levelFile;
+  main.levelsDir = setup.levelsDir;
+  main.trace = setup.trace;
+  main.sphereControllersObject = &holder;
+
+  engine::GameObject& hole = scene.CreateObject("HangKelvo");
+  hole.SetPosition({0, 0, MonoUtils::HOLE_Z});
+  hole.AddComponent<engine::SpriteRenderer>();
+  hole.AddComponent<HangKelvo>();
+  return main;
+}

@@ -1,0 +1,41 @@
+#include "shooter/ShooterBuilder.h"
+
+#include "engine/anim/Skeleton.h"
+#include "engine/art/ArtLibrary.h"
+#include "engine/art/CannonRig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/CircleCollider.h"
+#include "shooter/BallShooter.h"
+#include "shooter/Cannon.h"
+#include "shooter/UIEvent.h"
+
+BallShooter& BuildShooter(engine::Scene& scene, engine::ArtLibrary* art) {
+  engine::GameObject& pivot = scene.CreateObject("Cannon");
+  pivot.AddComponent<Cannon>();
+
+  engine::Skeleton* figure = nullptr;
+  if (art) {
+    engine::GameObject& body = scene.CreateObject("CannonFigure", &pivot);
+    body.SetLocalPosition({0, 0, ShooterBuild::FIGURE_Z});
+    figure = &body.AddComponent<engine::Skeleton>(art->Cannon());
+  }
+
+  // Made before the shooter, so a press on the cannon is known before the shooter looks
+  // at the held pointer in the same frame.
+  engine::GameObject& region = scene.CreateObject("CannonRegion", &pivot);
+  region.AddComponent<engine::CircleCollider>(ShooterBuild::REGION_RADIUS);
+  UIEvent& touch = region.AddComponent<UIEvent>();
+
+  engine::GameObject& mouth = scene.CreateObject("CurrentPlace", &pivot);
+  mouth.SetLocalPosition({engine::CannonRig::MouthOffset(), 0});
+  engine::GameObject& back = scene.CreateObject("NextPlace", &pivot);
+  back.SetLocalPosition({engine::CannonRig::NextBallOffset(), 0});
+
+  BallShooter& shooter = scene.CreateObject("BallShooter", &pivot).AddComponent<BallShooter>();
+  shooter.slots[BallShooter::CURRENT].transform = &mouth;
+  shooter.slots[BallShooter::NEXT].transform = &back;
+  shooter.uiEvent = &touch;
+  shooter.skeletonAnimation = figure;
+  return shooter;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What the shooter asks of the level above it: whether the level is still being played,
+// and the report of every shot. The level controller implements it and registers itself
+// as `current`; with none registered the shooter fires whenever the play state allows
+// and reports to nobody.
+#include <glm/vec3.hpp>
+
+#include "chain/SphereKinds.h"
+
+class ShooterOutlet {
+ public:
+  static inline ShooterOutlet* current = nullptr;
+
+  virtual ~ShooterOutlet() = default;
+
+  // False once the level has ended: no more shots.
+  virtual bool IsPlaying() const = 0;
+  // A ball of `kind` has just been fired towards `aimPoint` (world units).
+  virtual void OnCannonShoot(SphereKind kind, const glm::vec3& aimPoint) = 0;
+};
