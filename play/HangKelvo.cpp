@@ -51,6 +51,6 @@ void HangKelvo::Show(int picture) {
   picture_ = picture;
   const MonoUtils* mono = MonoUtils::instance.Get();
   engine::SpriteRenderer* renderer = render.Get();
-  if (mono && renderer && picture < static_cast<int>(mono->hangKelvo.size()))
-    renderer->SetSprite(mono->hangKelvo[static_cast<std::size_t>(picture)]);
+  if (mono && renderer)
+    if (engine::Sprite look = mono->HoleSprite(picture)) renderer->SetSprite(look);
 }

@@ -56,17 +56,17 @@ void MonoUtils::OnDestroy() {
 }
 
 engine::Template MonoUtils::Ball(SphereKind kind, int variant) const {
-  std::optional<engine::BallLook> look;
-  if (art_)
-    if (auto k = LookOf(kind)) look = art_->Ball(*k, variant);
+  // The look is painted when the first ball of its kind is made, not at level start.
+  engine::ArtLibrary* art = art_;
   const bool collider = colliders_;
-  return [kind, look, collider, variant](engine::GameObject& o) {
+  return [kind, art, collider, variant](engine::GameObject& o) {
     o.SetName(std::string(KindName(kind)));
     o.SetTag("Sphere");
     Sphere& sphere = o.AddComponent<Sphere>();
     sphere.type = kind;
     sphere.colorIndex = variant;
-    if (look) o.AddComponent<engine::BallSprite>(*look);
+    if (art)
+      if (auto k = LookOf(kind)) o.AddComponent<engine::BallSprite>(art->Ball(*k, variant));
     if (collider) o.AddComponent<engine::CircleCollider>(Sphere::RADIUS);
   };
 }
@@ -133,9 +133,11 @@ void MonoUtils::MakeBalls() {
 }
 
 engine::Template MonoUtils::Effect(const std::string& name, int sortingOrder) const {
-  engine::SpriteSequence sequence;
-  if (art_) sequence = art_->GetSequence(name);
-  return [sequence, sortingOrder](engine::GameObject& o) {
+  // Painted on the first explosion of its kind, not at level start.
+  engine::ArtLibrary* art = art_;
+  return [art, name, sortingOrder](engine::GameObject& o) {
+    engine::SpriteSequence sequence;
+    if (art) sequence = art->GetSequence(name);
     o.SetName("Effect");
     float life = PLAIN_EFFECT;
     if (!sequence.frames.empty()) {
@@ -167,8 +169,11 @@ void MonoUtils::MakeEffects() {
       o.AddComponent<engine::SequenceSprite>(looped, false);
     }
   };
-  if (art_)
-    for (int i = 0; i < HOLE_PICTURES; ++i) hangKelvo.push_back(art_->GetSprite("hole/" + std::to_string(i)));
+}
+
+engine::Sprite MonoUtils::HoleSprite(int picture) const {
+  if (!art_ || picture < 0 || picture >= HOLE_PICTURES) return {};
+  return art_->GetSprite("hole/" + std::to_string(picture));
 }
 
 void MonoUtils::ShowColour(Sphere& sphere, int colour) {

@@ -35,7 +35,8 @@ class MonoUtils : public engine::Component, public ChainTemplates {
   std::vector<engine::BallLook> sphereMaterials;  // the normal ball's look per colour
   engine::Template colorExplosion, ghostExplosion, bomtime;
   engine::Template holeSmoke;
-  std::vector<engine::Sprite> hangKelvo;  // the hole, calm (0) to about to swallow (19)
+  // The hole's pictures, calm (0) to about to swallow (19); each is painted when first shown.
+  engine::Sprite HoleSprite(int picture) const;
 
   // `art` may be null (nothing is drawn); it must outlive the scene. Balls get trigger
   // colliders when `colliders` is set.
