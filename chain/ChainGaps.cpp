@@ -38,7 +38,10 @@ void SphereController::ArrangeSpheres(bool isExploding) {
         Stop(*s);
       else if (!GameState::IsReversing())
         Reverse(*s, isExploding);
-    } else if (DistanceToLast() >= NEW_SEGMENT_GAP) {
+    } else if (DistanceToLast() >= NEW_SEGMENT_GAP && completeSpawning) {
+      // While the chain still puts balls on the path, its rearmost run is still entering:
+      // the wave's next balls and its pusher join behind it, and stopped it would stay
+      // stopped for good.
       Stop(*s);
     }
   }

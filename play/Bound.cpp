@@ -21,7 +21,7 @@ void Bound::FitView() {
   const engine::Rect view = camera->VisibleWorld(engine::Screen::Size());
   const glm::vec2 size = view.Size() + glm::vec2(2 * MARGIN);
   const glm::vec2 centre = view.Center();
-  // Only a changed view reshapes the box: a reshape must not look like a shot leaving.
+  // Reshaping rebuilds the Box2D fixture: only a changed view does it.
   if (size == size_ && centre == centre_) return;
   size_ = size;
   centre_ = centre;

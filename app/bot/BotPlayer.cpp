@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include <glm/geometric.hpp>
 
@@ -93,7 +91,8 @@ engine::PointerFrame BotPlayer::NextFrame(engine::Scene& scene) {
   }
 
   std::size_t pick = 0;
-  if (rng_.Value() < SETTLE_CHANCE) pick = static_cast<std::size_t>(rng_.Range(0, static_cast<int>(std::min<std::size_t>(3, shots.size()))));
+  if (rng_.Value() < SETTLE_CHANCE)
+    pick = static_cast<std::size_t>(rng_.Range(0, static_cast<int>(std::min<std::size_t>(SETTLE_AMONG, shots.size()))));
   // A wobble of the hand turns the shot a little about the cannon.
   const glm::vec3 pivot = shooter->Pivot().Position();
   glm::vec3 aim = shots[pick].aim;
@@ -102,11 +101,10 @@ engine::PointerFrame BotPlayer::NextFrame(engine::Scene& scene) {
     const glm::vec3 d = aim - pivot;
     aim = pivot + glm::vec3(d.x * std::cos(turn) - d.y * std::sin(turn), d.x * std::sin(turn) + d.y * std::cos(turn), 0);
   } else {
-    aim.x += rng_.Range(-0.03f, 0.03f);
+    aim.x += rng_.Range(-SLIDE_WOBBLE, SLIDE_WOBBLE);
   }
   swapped_ = false;
   nextShotAt_ = now + rng_.Range(PACE_MIN, PACE_MAX);
-  if (std::getenv("BOT_DEBUG")) fprintf(stderr, "%.3f plan group %d value %.1f pick %zu index %d\n", now, shots[pick].group, shots[pick].value, pick, shots[pick].index);
   return Tap(camera->WorldToScreen(glm::vec2(TouchFor(*shooter, aim))));
 }
 

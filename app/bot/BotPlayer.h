@@ -8,6 +8,7 @@
 // is ready and paces its shots, its aim wobbles a little, and now and then it settles for a good shot
 // instead of the best. Its own random numbers come from its own generator, so the game's
 // random sequence is the same whether the bot or a recording plays.
+#include <cstddef>
 #include <cstdint>
 
 #include <glm/vec2.hpp>
@@ -31,7 +32,9 @@ class BotPlayer {
   static constexpr float REACTION_MIN = 0.08f, REACTION_MAX = 0.2f;  // from the cannon being ready
   static constexpr float PACE_MIN = 0.45f, PACE_MAX = 0.75f;          // from one shot to the next
   static constexpr float AIM_WOBBLE = 0.7f;                     // degrees, either way
-  static constexpr float SETTLE_CHANCE = 0.1f;                  // takes one of the top three instead
+  static constexpr float SLIDE_WOBBLE = 0.03f;                  // world units, for a sliding cannon
+  static constexpr float SETTLE_CHANCE = 0.1f;                  // takes one of the top shots instead
+  static constexpr std::size_t SETTLE_AMONG = 3;
   static constexpr float SWAP_MARGIN = 15;                      // the next ball must be this much better
   static constexpr float CANNON_CLEARANCE = 0.8f;               // a touch stays this far from the cannon
 

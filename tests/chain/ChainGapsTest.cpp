@@ -45,7 +45,8 @@ TEST_F(ShotTest, ARunWhoseGapEndsInAPusherRollsBackToIt) {
   ASSERT_TRUE(StepUntil([&] { return !level->merges.empty(); }, 3)) << "it meets the pusher";
 }
 
-TEST_F(ShotTest, TheLastRunOfAChainStopsOnlyOnceItHasEnteredThePath) {
+TEST_F(ShotTest, OnceEveryBallIsOnThePathALastRunWithNoPusherStopsUnlessStillEntering) {
+  ASSERT_TRUE(StepUntil([&] { return Chain().completeSpawning; }, 5));
   const float start = Chain().GetWaypoints()[0].x;
   const std::vector<Sphere*> run = Run({Y, G}, start + 2, 0.5f);
   Chain().ArrangeSpheres(false);
@@ -57,6 +58,35 @@ TEST_F(ShotTest, TheLastRunOfAChainStopsOnlyOnceItHasEnteredThePath) {
   ASSERT_LT(Chain().DistanceToLast(), SphereController::NEW_SEGMENT_GAP);
   Chain().ArrangeSpheres(false);
   EXPECT_FLOAT_EQ(run[0]->speed, 0.5f) << "a run still entering is left alone";
+}
+
+class SpawningGapTest : public ChainTest {
+ protected:
+  void SetUp() override {
+    ChainTest::SetUp();
+    ChainTemplates::current = &touch;
+  }
+  TouchTemplates touch;
+};
+
+TEST_F(SpawningGapTest, AWaveCutBeforeItsPusherCameKeepsRolling) {
+  // The rear of a wave explodes just before its pusher is put on the path: what is left
+  // is the rearmost run, and the pusher will follow it. Stopped now, it would never move
+  // again, and the level could never end.
+  Build(Level({{{-3, 0, 0}, {0, 0, 0}, {3, 0, 0}}}, {RandomWave(4, 4)}));
+  ASSERT_TRUE(WaitForBalls(4, 0, 10));
+  ASSERT_NE(Balls().back()->type, SphereKind::Pusher) << "the pusher comes once there is room";
+  Sphere* front = Balls()[0];
+  for (std::size_t i = 1; i < 4; ++i) Balls()[i]->willExplode = true;
+  Chain().OnListSpheresChanged(*Balls()[1], 3);
+  ASSERT_EQ(Balls().size(), 1u);
+  const glm::vec3 at = front->Location();
+  StepSeconds(1);
+  EXPECT_GT(front->speed, 0);
+  EXPECT_GT(front->Location().x, at.x + 0.3f);
+  ASSERT_EQ(Balls().size(), 2u);
+  EXPECT_EQ(Balls()[1]->type, SphereKind::Pusher);
+  EXPECT_TRUE(StepUntil([&] { return Chain().spheres.empty(); }, 30)) << "it reaches the hole";
 }
 
 TEST_F(ShotTest, ANewReversalWaitsForTheOneUnderWay) {

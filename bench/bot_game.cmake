@@ -1,0 +1,1 @@
+chainburst_bench(bot_game app_lib)

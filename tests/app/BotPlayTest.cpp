@@ -1,0 +1,177 @@
+// The built-in player and recordings, end to end through the headless runner: the bot
+// clears the first levels, a recorded game replays event for event, and the trace carries
+// the shots, insertions, explosions and merges with the final score.
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/HeadlessRunner.h"
+#include "app/Options.h"
+#include "tests/support/TempDir.h"
+
+namespace app {
+namespace {
+
+class BotPlayTest : public ::testing::Test {
+ protected:
+  struct Run {
+    int status;
+    std::string out;
+    std::string traceText;
+    nlohmann::json Result() const { return nlohmann::json::parse(out); }
+    std::vector<nlohmann::json> Events(const std::string& name) const {
+      std::vector<nlohmann::json> events;
+      std::istringstream lines(traceText);
+      for (std::string line; std::getline(lines, line);) {
+        auto e = nlohmann::json::parse(line);
+        if (e["event"] == name) events.push_back(e);
+      }
+      return events;
+    }
+  };
+
+  Options Level(int level, std::uint64_t seed) const {
+    Options o;
+    o.headless = true;
+    o.level = level;
+    o.seed = seed;
+    return o;
+  }
+  Run Play(Options o, const std::string& traceName = "") {
+    if (!traceName.empty()) o.trace = (dir / traceName).string();
+    std::ostringstream out;
+    Run run{RunHeadless(o, out), out.str(), {}};
+    if (o.trace) {
+      std::ifstream in(*o.trace);
+      std::stringstream text;
+      text << in.rdbuf();
+      run.traceText = text.str();
+    }
+    return run;
+  }
+
+  engine::testing::TempDir dir;
+};
+
+TEST_F(BotPlayTest, TheBotClearsEachOfTheFirstThreeLevelsForAtLeastEightSeedsInTen) {
+  for (int level = 1; level <= 3; ++level) {
+    int won = 0;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+      Options o = Level(level, seed);
+      o.bot = true;
+      const Run run = Play(o);
+      ASSERT_EQ(run.status, 0) << run.out;
+      if (run.Result()["won"] == true) ++won;
+    }
+    EXPECT_GE(won, 8) << "level " << level;
+  }
+}
+
+TEST_F(BotPlayTest, ARecordedBotGameReplaysEventForEvent) {
+  Options recording = Level(2, 3);
+  recording.bot = true;
+  recording.record = (dir / "game.txt").string();
+  const Run played = Play(recording, "played.jsonl");
+  ASSERT_EQ(played.status, 0) << played.out;
+  ASSERT_GT(played.Events("shot").size(), 20u);
+
+  Options replay = Level(2, 3);
+  replay.replay = recording.record;
+  const Run replayed = Play(replay, "replayed.jsonl");
+  ASSERT_EQ(replayed.status, 0) << replayed.out;
+  EXPECT_EQ(replayed.traceText, played.traceText);
+  EXPECT_EQ(replayed.out, played.out);
+}
+
+TEST_F(BotPlayTest, TheTraceCarriesShotsInsertionsExplosionsMergesAndTheScore) {
+  Options o = Level(1, 4);
+  o.bot = true;
+  const Run run = Play(o, "trace.jsonl");
+  ASSERT_EQ(run.status, 0);
+  const auto shots = run.Events("shot");
+  const auto inserts = run.Events("insert");
+  const auto explosions = run.Events("explode");
+  ASSERT_FALSE(shots.empty());
+  ASSERT_FALSE(inserts.empty());
+  ASSERT_FALSE(explosions.empty());
+  EXPECT_FALSE(run.Events("merge").empty());
+  EXPECT_LE(inserts.size(), shots.size()) << "every insertion was a shot";
+  for (const auto& shot : shots) {
+    EXPECT_TRUE(shot["kind"].is_string());
+    EXPECT_TRUE(shot["x"].is_number() && shot["y"].is_number());
+  }
+  for (const auto& insert : inserts) {
+    EXPECT_EQ(insert["path"], 0);
+    EXPECT_GE(insert["index"].get<int>(), 0);
+  }
+  long exploded = 0;
+  for (const auto& e : explosions) {
+    const int n = e["size"];
+    EXPECT_GE(n, 3);
+    EXPECT_EQ(e["points"], n * (n + 1) * 13);
+    exploded += e["points"].get<int>();
+  }
+  for (const auto& merge : run.Events("merge")) EXPECT_TRUE(merge["reversing"].is_boolean());
+  const auto end = run.Events("level_end");
+  ASSERT_EQ(end.size(), 1u);
+  EXPECT_EQ(end[0]["score"], run.Result()["score"]);
+  EXPECT_GE(end[0]["score"].get<long>(), exploded) << "every explosion scored";
+}
+
+TEST_F(BotPlayTest, AReplayThatCannotBeReadStopsBeforePlaying) {
+  {
+    std::ofstream(dir / "broken.txt") << "1 10 20 H\n0 5 5 -\n";
+  }
+  for (const std::string name : {"missing.txt", "broken.txt"}) {
+    Options o = Level(1, 1);
+    o.replay = (dir / name).string();
+    std::ostringstream out;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunHeadless(o, out), 2) << name;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(name), std::string::npos) << said;
+    EXPECT_TRUE(out.str().empty()) << "nothing was played";
+  }
+}
+
+TEST_F(BotPlayTest, ARecordingThatCannotBeWrittenIsReportedNotPassedOver) {
+  Options o = Level(1, 1);
+  o.bot = true;
+  o.maxSeconds = 5;
+  o.record = (dir / "no-such-folder" / "game.txt").string();
+  std::ostringstream out;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunHeadless(o, out), 2);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("--record"), std::string::npos);
+}
+
+TEST(BotOptionsTest, TheInputOptionsAreReadAndBadOnesRefused) {
+  const ParseResult read = ParseOptions({"--headless", "--bot", "--record", "r.txt"});
+  ASSERT_TRUE(read.options);
+  EXPECT_TRUE(read.options->bot);
+  EXPECT_EQ(read.options->record, "r.txt");
+  EXPECT_FALSE(read.options->replay);
+  const ParseResult replay = ParseOptions({"--replay", "r.txt"});
+  ASSERT_TRUE(replay.options);
+  EXPECT_FALSE(replay.options->bot);
+  EXPECT_EQ(replay.options->replay, "r.txt");
+
+  const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+      {{"--bot", "--replay", "r.txt"}, "give one"},
+      {{"--record", ""}, "--record needs a file"},
+      {{"--replay", ""}, "--replay needs a file"},
+  };
+  for (const auto& [args, words] : bad) {
+    const ParseResult r = ParseOptions(args);
+    EXPECT_FALSE(r.options) << args[0];
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find(words), std::string::npos) << r.output.substr(0, 200);
+  }
+}
+
+}  // namespace
+}  // namespace app
