@@ -17,6 +17,8 @@
 #include "frontend/Settings.h"
 #include "tests/support/TempDir.h"
 
+#include "tests/support/LogCapture.h"
+
 namespace prefstest {
 
 inline StoreSettings TestSalts(std::int32_t salt = 271828) {
@@ -28,32 +30,7 @@ inline StoreSettings TestSalts(std::int32_t salt = 271828) {
   return settings;
 }
 
-// Sends everything logged through spdlog's default logger to a string while it lives.
-class LogCapture {
- public:
-  LogCapture() : previous(spdlog::default_logger()) {
-    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(stream);
-    spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", std::move(sink)));
-  }
-  ~LogCapture() { spdlog::set_default_logger(previous); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  std::string Text() const { return stream.str(); }
-  // How often `part` occurs in the log.
-  int Count(const std::string& part) const {
-    const std::string text = Text();
-    int count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
-      ++count;
-    }
-    return count;
-  }
-
- private:
-  std::ostringstream stream;
-  std::shared_ptr<spdlog::logger> previous;
-};
+using testsupport::LogCapture;
 
 class PrefsTest : public ::testing::Test {
  protected:

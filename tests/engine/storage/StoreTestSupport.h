@@ -15,6 +15,8 @@
 
 #include "engine/storage/DeviceStore.h"
 
+#include "tests/support/LogCapture.h"
+
 namespace engine::storetest {
 
 // Opens a store that is expected to open cleanly.
@@ -34,23 +36,7 @@ inline void WriteFile(const std::filesystem::path& file, const std::string& byte
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Sends everything logged through spdlog's default logger to a string while it lives.
-class LogCapture {
-public:
-  LogCapture() : previous(spdlog::default_logger()) {
-    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(stream);
-    spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", std::move(sink)));
-  }
-  ~LogCapture() { spdlog::set_default_logger(previous); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  std::string Text() const { return stream.str(); }
-
-private:
-  std::ostringstream stream;
-  std::shared_ptr<spdlog::logger> previous;
-};
+using testsupport::LogCapture;
 
 // A second connection to the store's file, as another process would hold it.
 class RawConnection {
