@@ -25,12 +25,18 @@ void Append(std::vector<Sphere*>& to, const std::vector<Sphere*>& from) { to.ins
 
 std::vector<Sphere*> Sphere::GetTheSames() {
   if (type == Type::Ghost) return {};
+  // The group grows from this ball both ways. (Walking back from the group's front instead
+  // would lose the balls behind a bomb's marks when a ball of this kind sits ahead of them.)
+  std::vector<Sphere*> group;
   Sphere* s = this;
   while (Sphere* l = s->Leader()) {
     if (!Joins(*l, *s, type)) break;
+    group.push_back(l);
     s = l;
   }
-  std::vector<Sphere*> group{s};
+  std::reverse(group.begin(), group.end());
+  group.push_back(this);
+  s = this;
   while (Sphere* f = s->Follower()) {
     if (!Joins(*f, *s, type)) break;
     group.push_back(f);

@@ -60,6 +60,8 @@ class ChainOutlet {
   virtual void OnInsert(int /*path*/, int /*index*/, SphereKind /*kind*/) {}
   virtual void OnExplode(int /*path*/, int /*size*/, int /*points*/) {}
   virtual void OnMerge(int /*path*/, bool /*reversing*/) {}
+  // A special shot or an effect contact of kind `kind` took `removed` balls off chain `path`.
+  virtual void OnSpecial(int /*path*/, SphereKind /*kind*/, int /*removed*/) {}
 };
 
 struct ChainTemplates {
@@ -81,9 +83,16 @@ struct ChainTemplates {
   engine::Template bombExplosion;            // a shot blowing up an obstacle
   engine::Template hiddenExplosion;          // a hidden ball showing its colour
   std::vector<engine::Template> breakIceFx;  // a layer of ice breaking, by the layers left (0 to 3)
+  // Special shots and effect contacts: the colour burst, a ghost and a time bomb going.
+  engine::Template colorExplosion, ghostExplosion, bomtime;
+  engine::Template rainBomb;  // a bomb falling from the sky onto a chain
   // Rain bombs still falling; the shooter holds its fire while any is.
   int numDroppingBomb = 0;
 
-  // Gives `sphere` the look of colour `colour`; a table with no pictures draws nothing.
+  // Looks beyond the six colours that ShowColour takes.
+  static constexpr int BLACK_LOOK = 6, HIDDEN_LOOK = 7;
+
+  // Gives `sphere` the look of colour `colour` (or BLACK_LOOK, HIDDEN_LOOK); a table with
+  // no pictures draws nothing.
   virtual void ShowColour(Sphere& /*sphere*/, int /*colour*/) {}
 };

@@ -187,6 +187,17 @@ class Sphere : public engine::Component {
   void OnContactExit(engine::GameObject& other);
   // Makes room for this inserted ball: the run ahead of it speeds up and is cut off.
   void PushHeadToJoin();
+  // Ends this shot's flight in the game state, once: a piercing or ultimate shot ends it at
+  // its first contact and flies on, and leaving the field must not end another shot's.
+  void EndFlight();
+  bool flightEnded = false;
+
+  // Special shots and effect contacts (SpecialBalls.cpp, EffectContacts.cpp). A shot
+  // whose kind acts by an effect of its own on the chain ball `other`.
+  void ActBySpecial(Sphere& other);
+  // Boss shots and scene objects by their tags ("Bullet", "thunder" to "thunder5",
+  // "xoabang", "bua" on a chain ball; "Fire" on a shot); false when no row applies.
+  bool OnEffectContact(engine::GameObject& other);
 
   // Matching (ChainMatching.cpp). Groups are balls of one run, front to back.
   std::vector<Sphere*> GetTheSames();
@@ -212,6 +223,21 @@ class Sphere : public engine::Component {
   void CaptureNeighbour(Sphere& other);
   void MergeRun(Sphere& other);
   void EndShotOn(engine::GameObject& other);
+  void BombShot(Sphere& other);
+  void UltimateShot(Sphere& other);
+  void FireShot(Sphere& other);
+  void ColorShot(Sphere& other);
+  void Pierce(Sphere& other);
+  void KillGhostOrTimeBomb(Sphere& other);
+  void Freeze();
+  void Thaw();
+  void Darken();
+  void Hide();
+  void Recolour();
+  void Smash();
+  void FireContact(engine::GameObject& fire);
+  // Takes the ice off at once, cover and all.
+  void ClearIce();
   void JoinGlide();
   void Join(const glm::vec3& target);
   void DestroyLooks(float delay);

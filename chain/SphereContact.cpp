@@ -34,8 +34,7 @@ float SquaredDistance(const glm::vec3& a, const glm::vec3& b) {
 // Special shots, and shots at ghost and time-bomb balls, act by effects of their own
 // instead of being inserted. The first that applies, in this order: a bomb shot, a ghost
 // ball, a thunder shot (it flies on through chain balls), an ultimate, a fire shot, a
-// time-bomb ball, a colour shot, an arrow, a laser. A shot whose effect the game does not
-// have flies on.
+// time-bomb ball, a colour shot, an arrow, a laser (SpecialBalls.cpp).
 bool ActsByEffect(SphereKind shot, SphereKind touched) {
   using K = SphereKind;
   return shot == K::Bomb || touched == K::Ghost || shot == K::Thunder || shot == K::Ultimate || shot == K::Fire ||
@@ -64,6 +63,9 @@ void Sphere::OnContactEnter(engine::GameObject& other) {
     }
     return;
   }
+  if (OnEffectContact(other)) return;
+  // A shot ends on pickups, boss shots and obstacles. (The time pickup needs the level's
+  // countdown.)
   if (status != Status::Flying) return;
   for (const char* tag : {"Item", "ItemBoomb", "Ball1", "vatcan", "BallThuong"})
     if (other.CompareTag(tag)) return EndShotOn(other);
@@ -85,7 +87,7 @@ void Sphere::ShotTouchesChainBall(Sphere& other) {
     touchedPusher = &other;  // the shot flies on through the pusher figure
     return;
   }
-  if (ActsByEffect(type, other.type)) return;
+  if (ActsByEffect(type, other.type)) return ActBySpecial(other);
   InsertShot(other);
 }
 

@@ -1,6 +1,5 @@
 #include "play/Bound.h"
 
-#include "chain/GameState.h"
 #include "chain/Sphere.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -33,5 +32,5 @@ void Bound::OnTriggerExit(engine::GameObject& other) {
   Sphere* ball = other.GetComponent<Sphere>();
   if (!ball || ball->status != Sphere::Status::Flying) return;
   ball->MyDestroy();
-  GameState::EndFlying();
+  ball->EndFlight();
 }

@@ -77,6 +77,10 @@ void MonoUtils::MakeBalls() {
     sphereColors.push_back(Ball(SphereKind::Color, c));
     if (art_) sphereMaterials.push_back(art_->Ball(engine::BallKind::Normal, c));
   }
+  if (art_) {
+    sphereMaterials.push_back(art_->Ball(engine::BallKind::Black, 0));
+    sphereMaterials.push_back(art_->Ball(engine::BallKind::Hidden, 0));
+  }
   multiColor = Ball(SphereKind::MultiColor);
   bomb = Ball(SphereKind::Bomb);
   hidden = Ball(SphereKind::Hidden);

@@ -32,8 +32,8 @@ class MonoUtils : public engine::Component, public ChainTemplates {
 
   static inline engine::Ref<MonoUtils> instance;
 
-  std::vector<engine::BallLook> sphereMaterials;  // the normal ball's look per colour
-  engine::Template colorExplosion, ghostExplosion, bomtime;
+  // The normal ball's look per colour, then the black and the hidden look.
+  std::vector<engine::BallLook> sphereMaterials;
   engine::Template holeSmoke;
   // The hole's pictures, calm (0) to about to swallow (19); each is painted when first shown.
   engine::Sprite HoleSprite(int picture) const;

@@ -4,10 +4,6 @@
 
 void ScoreNumber::Awake() { instance = this; }
 
-void ScoreNumber::OnDestroy() {
-  if (instance.Get() == this) instance.Reset();
-}
-
 void ScoreNumber::Start() { SetNumber(0); }
 
 void ScoreNumber::SetNumber(int value) {

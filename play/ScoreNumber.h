@@ -12,7 +12,6 @@ class ScoreNumber : public engine::Component {
   engine::Ref<engine::UiText> label;  // may be empty (a headless run draws nothing)
 
   void Awake() override;
-  void OnDestroy() override;
   // The score starts at 0 with each level.
   void Start() override;
 

@@ -23,10 +23,6 @@
 
 void BallShooter::Awake() { instance = this; }
 
-void BallShooter::OnDestroy() {
-  if (instance.Get() == this) instance.Reset();
-}
-
 void BallShooter::Start() {
   if (UIEvent* region = uiEvent.Get()) {
     region->onMouseDown.Subscribe(*this, [this] { OnCannonPointerDown(); });

@@ -59,7 +59,6 @@ class BallShooter : public engine::Component {
   void Start() override;
   // The input check: fires towards a held pointer on the play field.
   void Update() override;
-  void OnDestroy() override;
 
   // The level's layout, and the cannon pivot moved to the level's cannon position.
   void SetUp(const Attacks& attacks);

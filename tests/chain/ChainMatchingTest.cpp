@@ -197,3 +197,28 @@ TEST_F(ShotTest, APusherBehindAnotherPusherExplodesToo) {
 
 }  // namespace
 }  // namespace chaintest
+
+namespace chaintest {
+namespace {
+
+class ParadeTest : public ChainTest {};
+
+TEST_F(ParadeTest, TheBonusParadeAdvancesEveryTwoUnitsAlongSegmentsLongerThanThat) {
+  // Two far-apart nodes: every segment of the path is about three units long.
+  Build(Level({{{-30, 0, 0}, {30, 0, 0}}}, {}));
+  Step();
+  const Waypoints& path = Chain().GetWaypoints();
+  ASSERT_GT(path.SegmentLength(1), 2.5f);
+  const glm::vec3 from = path[1];
+  Chain().GiveComplimentOnComplete(from, 1);
+  StepSeconds(fake->completeTime - engine::Time::time);
+  ASSERT_GE(fake->bonuses.size(), 10u);
+  EXPECT_EQ(fake->bonuses.front().first, from);
+  for (std::size_t i = 1; i < fake->bonuses.size(); ++i)
+    EXPECT_NEAR(fake->bonuses[i].first.x - fake->bonuses[i - 1].first.x, 2.0f, 1e-3f) << i;
+  EXPECT_LE(fake->bonuses.back().first.x, path[path.Count() - 1].x);
+  EXPECT_GT(fake->bonuses.back().first.x, path[path.Count() - 1].x - 2.0f) << "it runs to the hole";
+}
+
+}  // namespace
+}  // namespace chaintest

@@ -1,0 +1,59 @@
+#pragma once
+// What the level's dialogs, booster bar, ultimate gauge, countdown and freeze bar ask of
+// the level controller and of the shooter and chains it runs, in one place. The level
+// controller implements it and registers itself as `current`; with none registered the
+// pieces act on nothing: boosters and the gauge are not used up, a continue is not sold,
+// the countdown and the give-up button end nothing, the freeze bar stays empty.
+#include <optional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "chain/SphereKinds.h"
+
+class LevelDialogsOutlet {
+ public:
+  static inline LevelDialogsOutlet* current = nullptr;
+
+  // The freezing effect's clock: seconds left of `total`.
+  struct FreezeClock {
+    float time = 0;
+    float total = 0;
+  };
+
+  virtual ~LevelDialogsOutlet() = default;
+
+  // The level has ended (won or lost): boosters do nothing, the back key opens nothing.
+  virtual bool IsLevelCompleted() const = 0;
+  // Ends the level as it stands now: lost unless it was already won. Once per level.
+  virtual void OnComplete() = 0;
+  // Counts one more cleared path; the countdown of a level won by the clock sends 100.
+  virtual void OnCompletePath(int pathIndex) = 0;
+  // A paid continue: the chains run backward for 5 s and the level is played on.
+  virtual void BackwardAds() = 0;
+
+  // The kind of the ball in the shooter's current place; none while it is empty.
+  virtual std::optional<SphereKind> CurrentBallKind() const = 0;
+  // The shooter's loading operations the boosters and the gauge use.
+  virtual void CreateBomb() = 0;
+  virtual void CreateMultiColors() = 0;
+  virtual void CreateColor() = 0;
+  virtual void CreateUltimate() = 0;
+  // Rain bombs still falling.
+  virtual int NumDroppingBomb() const = 0;
+  // Starts the rain of bombs onto the chains.
+  virtual void RainBomb() = 0;
+  // The booster's short backward run of every chain.
+  virtual void Backward() = 0;
+
+  // The freezing effect's clock while one runs; none otherwise.
+  virtual std::optional<FreezeClock> Freeze() const { return std::nullopt; }
+
+  // The interstitial advert's pacing gate, and showing one. Adverts come with their own
+  // service; until the level has one the gate stays closed.
+  virtual bool EnoughTimeToShowInterstitial() const { return false; }
+  virtual void ShowInterstitial() {}
+
+  // One event of the play's trace (dialog_open, dialog_close, booster, continue).
+  virtual void Trace(std::string_view /*event*/, const nlohmann::ordered_json& /*fields*/) {}
+};

@@ -1,0 +1,75 @@
+#include "play/LevelLook.h"
+
+#include "engine/core/Scene.h"
+#include "frontend/DialogLook.h"
+
+engine::RectTransform& LevelLook::Node(engine::GameObject& parent, const std::string& name, glm::vec2 size,
+                                       glm::vec2 position, glm::vec2 anchor) {
+  engine::GameObject& object = parent.GetScene().CreateObject(name, &parent);
+  engine::RectTransform& rect = engine::RectTransform::Of(object);
+  rect.SetAnchors(anchor, anchor);
+  rect.sizeDelta = size;
+  rect.SetAnchoredPosition(position);
+  return rect;
+}
+
+engine::UiImage& LevelLook::Picture(engine::GameObject& parent, const std::string& name,
+                                    const engine::Sprite& sprite, glm::vec2 size, glm::vec2 position) {
+  auto& image = Node(parent, name, size, position).Object().AddComponent<engine::UiImage>();
+  image.sprite = sprite;
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
+engine::UiImage& LevelLook::Plate(engine::GameObject& parent, const std::string& name, glm::vec2 size,
+                                  glm::vec2 position, engine::Color fill, engine::Color rim) {
+  const float radius = std::min(size.x, size.y) / 2;
+  engine::RectTransform& outer = Node(parent, name, size, position);
+  auto& border = outer.Object().AddComponent<engine::UiImage>();
+  border.tint = rim;
+  border.cornerRadius = radius;
+  border.raycastTarget = false;
+  engine::GameObject& inside = parent.GetScene().CreateObject("Fill", &outer.Object());
+  auto& insideRect = engine::RectTransform::Of(inside);
+  insideRect.Stretch();
+  insideRect.sizeDelta = {-4, -4};
+  auto& face = inside.AddComponent<engine::UiImage>();
+  face.tint = fill;
+  face.cornerRadius = radius - 2;
+  face.raycastTarget = false;
+  return border;
+}
+
+engine::Button& LevelLook::PictureButton(engine::GameObject& parent, const std::string& name,
+                                         const engine::Sprite& sprite, glm::vec2 size, glm::vec2 position,
+                                         glm::vec2 anchor) {
+  engine::GameObject& object = Node(parent, name, size, position, anchor).Object();
+  auto& image = object.AddComponent<engine::UiImage>();
+  image.sprite = sprite;
+  image.preserveAspect = true;
+  return object.AddComponent<engine::Button>();
+}
+
+engine::UiText& LevelLook::Badge(engine::GameObject& parent, glm::vec2 position, float diameter, engine::Color fill) {
+  engine::UiImage& plate =
+      Plate(parent, "Badge", {diameter, diameter}, position, fill, engine::Color::Rgb(0xFFF6E0));
+  engine::UiText& number = DialogLook::Label(plate.Object(), "Number", "", diameter * 0.62f, {0, 0},
+                                             {diameter * 1.6f, diameter}, engine::Color::Rgb(0x3A0610));
+  number.style.outline = 2;
+  return number;
+}
+
+engine::UiText& LevelLook::FieldText(engine::GameObject& parent, const std::string& name, const std::string& text,
+                                     float height, glm::vec2 size, glm::vec2 position, glm::vec2 anchor) {
+  auto& label = Node(parent, name, size, position, anchor).Object().AddComponent<engine::UiText>();
+  label.text = text;
+  label.height = height;
+  label.style.size = 48;
+  label.style.weight = engine::FontWeight::Bold;
+  label.style.outline = 3;
+  label.style.outlineColor = engine::Color::Rgb(0x1B1030);
+  label.style.shadowOffset = {0, 2};
+  label.style.shadowColor = engine::Color::Rgb(0x000000, 0.4f);
+  return label;
+}

@@ -1,0 +1,90 @@
+// A level in play in the real window build (SDL's dummy video driver, software renderer):
+// the built-in player fires through the window's step hook, and a frame with a ball in
+// flight is drawn and written. Set CHAINBURST_SCREENSHOTS to a folder to keep the PNG.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/HeadlessRunner.h"
+#include "app/PlayInput.h"
+#include "chain/GameState.h"
+#include "engine/art/ArtLibrary.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameLoop.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/TtfTextEngine.h"
+#include "engine/render/Window.h"
+#include "play/MainController.h"
+#include "play/PlayScene.h"
+#include "shooter/BallShooter.h"
+#include "tests/support/TempDir.h"
+
+namespace app {
+namespace {
+
+float Chroma(const engine::Color& c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
+
+TEST(PlayScreenshotTest, ALevelInPlayShowsTheBotsShotInFlight) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  engine::Time::Reset();
+  engine::Input::Reset();
+  engine::Random::Seed(3);
+  engine::Screen::SetSize({engine::Screen::DESIGN_WIDTH, engine::Screen::DESIGN_HEIGHT});
+  std::string error;
+  auto window = engine::Window::Open({}, &error);
+  ASSERT_TRUE(window) << error;
+  auto text = engine::TtfTextEngine::Create(&error);
+  ASSERT_TRUE(text) << error;
+  engine::ArtLibrary art;
+  engine::Scene scene("Play");
+  PlaySetup setup;
+  setup.level = 1;
+  setup.levelsDir = FindLevelsDir();
+  setup.art = &art;
+  MainController& level = BuildPlayScene(scene, setup);
+  engine::FrameLoop loop(window->Renderer(), text.get(), window.get());
+  loop.SetScene(&scene);
+  Options options;
+  options.bot = true;
+  PlayInput input(options, 3);
+  loop.SetStepHook([&](std::int64_t step, const engine::PointerFrame& live) { return input.Next(step, live, scene); });
+
+  // Into the game, to a shot half way up the field.
+  auto flying = [] {
+    const BallShooter* shooter = BallShooter::instance.Get();
+    const Sphere* ball = shooter ? shooter->flyingBall.Get() : nullptr;
+    return ball && ball->status == Sphere::Status::Flying && ball->Location().y > 0 ? ball : nullptr;
+  };
+  engine::Time::Reset();
+  while (engine::Time::time < 8 || !flying()) {
+    ASSERT_LT(engine::Time::time, 60) << "no shot in flight";
+    loop.Step();
+  }
+  ASSERT_TRUE(level.loadError.empty());
+  const glm::vec3 ball = flying()->Location();
+  const char* keep = std::getenv("CHAINBURST_SCREENSHOTS");
+  engine::testing::TempDir dir;
+  const std::filesystem::path path = ((keep && *keep) ? std::filesystem::path(keep) : dir.Path()) / "play_in_flight.png";
+  ASSERT_TRUE(engine::RunForScreenshot(loop, 0, path.string()));
+  EXPECT_TRUE(std::filesystem::exists(path));
+  const std::optional<engine::Image> frame = loop.DrawAndCapture();
+  ASSERT_TRUE(frame);
+
+  // The shot is drawn where it flies: a strongly coloured ball over the backdrop.
+  const engine::Camera* camera = engine::Camera::Main(scene);
+  const glm::vec2 at = camera->WorldToScreen(glm::vec2(ball));
+  EXPECT_GT(Chroma(frame->At(static_cast<int>(at.x), static_cast<int>(at.y))), 0.3f);
+  EXPECT_GT(scene.FindObjectOfType<SphereController>()->spheres.size(), 5u) << "the chain is on the field";
+}
+
+}  // namespace
+}  // namespace app
