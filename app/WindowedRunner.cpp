@@ -19,7 +19,7 @@
 
 namespace app {
 
-int RunWindowed(const Options& options, const SceneBuilder& build) {
+int RunWindowed(const Options& options, const SceneBuilder& build, const StepHookMaker& hook) {
   std::string servicesError;
   auto services = GameServices::Start(options.dataDir, false, servicesError);
   if (!services) {
@@ -60,20 +60,21 @@ int RunWindowed(const Options& options, const SceneBuilder& build) {
   build(scene, text.get());
   engine::FrameLoop loop(window->Renderer(), text.get(), window.get());
   loop.SetScene(&scene);
+  engine::FrameLoop::StepHook input = hook ? hook(scene) : nullptr;
+  // A windowed run of a fixed length (--frames without --screenshot) quits after its steps.
+  const std::int64_t last = options.frames && !options.screenshot ? *options.frames : 0;
+  if (input || last > 0)
+    loop.SetStepHook([&loop, input, last](std::int64_t step, const engine::PointerFrame& live) {
+      if (last > 0 && step >= last) loop.RequestQuit();
+      return input ? input(step, live) : live;
+    });
   if (options.screenshot) {
     const std::int64_t frames = options.frames.value_or(1);
     if (!engine::RunForScreenshot(loop, frames, *options.screenshot)) return 1;
     std::cout << "Wrote " << *options.screenshot << " after " << frames << " frames\n";
     return 0;
   }
-  if (options.frames) {
-    // A windowed run of a fixed length, for trying things out and for tests.
-    const std::int64_t last = *options.frames;
-    loop.SetStepHook([&loop, last](std::int64_t step, const engine::PointerFrame& live) {
-      if (step >= last) loop.RequestQuit();
-      return live;
-    });
-  }
+
   loop.Run();
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "app/GameFolders.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/PlayInput.h"
 #include "app/PrefsCommand.h"
 #include "app/WindowedRunner.h"
 #include "app/gallery/Gallery.h"
@@ -26,12 +27,30 @@ int main(int argc, char** argv) {
   engine::ArtLibrary art;
   if (options.gallery)
     return app::RunWindowed(options, [&](engine::Scene& scene, engine::TextEngine*) { app::BuildGallery(scene, art); });
-  return app::RunWindowed(options, [&](engine::Scene& scene, engine::TextEngine*) {
-    PlaySetup setup;
-    setup.level = options.level.value_or(1);
-    if (options.levelFile) setup.levelFile = *options.levelFile;
-    setup.levelsDir = app::FindSettingsFile().parent_path() / "levels";
-    setup.art = &art;
-    BuildPlayScene(scene, setup);
-  });
+  // The bot, a replay or the player's own pointer, and the recording of it.
+  app::PlayInput input(options, options.seed.value_or(0));
+  if (!input.Error().empty()) {
+    std::cerr << "chainburst: " << input.Error() << '\n';
+    return 2;
+  }
+  const int status = app::RunWindowed(
+      options,
+      [&](engine::Scene& scene, engine::TextEngine*) {
+        PlaySetup setup;
+        setup.level = options.level.value_or(1);
+        if (options.levelFile) setup.levelFile = *options.levelFile;
+        setup.levelsDir = app::FindSettingsFile().parent_path() / "levels";
+        setup.art = &art;
+        BuildPlayScene(scene, setup);
+      },
+      [&input](engine::Scene& scene) {
+        return [&input, &scene](std::int64_t step, const engine::PointerFrame& live) {
+          return input.Next(step, live, scene);
+        };
+      });
+  if (std::string why; !input.SaveRecording(&why)) {
+    std::cerr << "chainburst: --record: " << why << '\n';
+    return 2;
+  }
+  return status;
 }
