@@ -1,7 +1,7 @@
 // A whole game of level 3 played by the built-in player, headless: the level file, the
 // chains, the shooter, every contact and explosion, and the bot's reading of the board.
-// The figure that matters is game_seconds_per_second, how much faster than real time a
-// game runs (the target is at least 500).
+// The figure that matters is game_seconds_per_second, game time per second of wall-clock
+// time: how much faster than real time a game runs (the target is at least 500).
 #include <sstream>
 
 #include <benchmark/benchmark.h>
@@ -31,6 +31,6 @@ void BotGameOfLevel3(benchmark::State& state) {
   state.counters["game_seconds"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
   state.counters["won"] = benchmark::Counter(won, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BotGameOfLevel3)->Arg(1)->Arg(4)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BotGameOfLevel3)->Arg(1)->Arg(4)->Arg(7)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

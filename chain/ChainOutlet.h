@@ -60,6 +60,10 @@ class ChainOutlet {
   virtual void OnInsert(int /*path*/, int /*index*/, SphereKind /*kind*/) {}
   virtual void OnExplode(int /*path*/, int /*size*/, int /*points*/) {}
   virtual void OnMerge(int /*path*/, bool /*reversing*/) {}
+  // A shot took a time pickup at `position`: the level's countdown gains `seconds`.
+  virtual void AddCountdownTime(int /*seconds*/, const glm::vec3& /*position*/) {}
+  // Shot `shot` ended on the item `item`; the item does its task.
+  virtual void OnShotHitsItem(engine::GameObject& /*item*/, Sphere& /*shot*/) {}
   // A special shot or an effect contact of kind `kind` took `removed` balls off chain `path`.
   virtual void OnSpecial(int /*path*/, SphereKind /*kind*/, int /*removed*/) {}
 };

@@ -12,6 +12,7 @@
 #include "chain/Sphere.h"
 #include "chain/SphereController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Timer.h"
@@ -64,10 +65,9 @@ void Sphere::OnContactEnter(engine::GameObject& other) {
     return;
   }
   if (OnEffectContact(other)) return;
-  // A shot ends on pickups, boss shots and obstacles. (The time pickup needs the level's
-  // countdown.)
+  // A shot ends on pickups, boss shots and obstacles.
   if (status != Status::Flying) return;
-  for (const char* tag : {"Item", "ItemBoomb", "Ball1", "vatcan", "BallThuong"})
+  for (const char* tag : {"Item", "BallTime", "ItemBoomb", "Ball1", "vatcan", "BallThuong"})
     if (other.CompareTag(tag)) return EndShotOn(other);
 }
 
@@ -216,6 +216,10 @@ void Sphere::EndShotOn(engine::GameObject& other) {
   if (other.CompareTag("ItemBoomb")) {
     if (ChainOutlet* outlet = ChainOutlet::current) outlet->CreateThunder();
     scene.Destroy(other);
+  } else if (other.CompareTag("BallTime")) {
+    scene.Destroy(other);
+    x = engine::Random::Range(1, 5);
+    if (ChainOutlet* outlet = ChainOutlet::current) outlet->AddCountdownTime(x, Location());
   } else if (other.CompareTag("Ball1")) {
     scene.Destroy(other);
   } else if (other.CompareTag("vatcan") || other.CompareTag("BallThuong")) {
@@ -229,8 +233,11 @@ void Sphere::EndShotOn(engine::GameObject& other) {
     Sound::Play(Sound::Others::Explosion, 0.5f);
     scene.Destroy(other);
   }
-  // An item reacts to the same contact on its own side.
   Explode();
+  // The item does its task once the shot is spent on it (told from here, so the task
+  // never depends on which side of the contact hears of it first).
+  if (other.CompareTag("Item"))
+    if (ChainOutlet* outlet = ChainOutlet::current) outlet->OnShotHitsItem(other, *this);
 }
 
 void SphereController::Insert(Sphere& sphere, int index) {

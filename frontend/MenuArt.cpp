@@ -72,7 +72,7 @@ const engine::Sprite& MenuArt::LevelDisc(Disc look) {
   return Cached("map/level/locked", size, [](Raster& canvas) {
     const glm::vec2 c = canvas.Center();
     engine::UiArt::RoundButton(canvas, c, canvas.Size().x * 0.94f, Color::Rgb(0x8C8A9A));
-    Padlock(canvas, c + canvas.Size() * glm::vec2(0.26f, 0.22f), canvas.Size().x * 0.34f);
+    Padlock(canvas, c + canvas.Size() * glm::vec2(0.27f, 0.25f), canvas.Size().x * 0.3f);
   });
 }
 

@@ -13,7 +13,7 @@ class MenuArt {
 
   static constexpr float DISC_SIZE = 0.66f;      // a level disc, with its lip
   static constexpr float MARKER_SIZE = 0.46f;    // the pin over the newest level
-  static constexpr float DOT_SIZE = 0.1f;        // one dot of the trail
+  static constexpr float DOT_SIZE = 0.14f;        // one dot of the trail
   static constexpr float TILE_SIZE = 1.2f;       // the background pattern's tile
   static constexpr float SWITCH_WIDTH = 0.84f;   // the settings switch
   static constexpr float SWITCH_HEIGHT = 0.42f;

@@ -9,6 +9,8 @@
 // its share of the full width, holding the unlit star, and a lit star shown on reach.
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

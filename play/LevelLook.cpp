@@ -1,6 +1,11 @@
 #include "play/LevelLook.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "engine/core/Scene.h"
+#include "engine/render/Image.h"
 #include "frontend/DialogLook.h"
 
 engine::RectTransform& LevelLook::Node(engine::GameObject& parent, const std::string& name, glm::vec2 size,
@@ -72,4 +77,22 @@ engine::UiText& LevelLook::FieldText(engine::GameObject& parent, const std::stri
   label.style.shadowOffset = {0, 2};
   label.style.shadowColor = engine::Color::Rgb(0x000000, 0.4f);
   return label;
+}
+
+engine::Sprite LevelLook::Ring(int pixels, float thickness) {
+  auto image = std::make_shared<engine::Image>(pixels, pixels);
+  const float radius = pixels / 2.0f;
+  const float inner = radius * (1 - thickness);
+  for (int y = 0; y < pixels; ++y) {
+    for (int x = 0; x < pixels; ++x) {
+      const float d = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
+      // A pixel's worth of fade on both edges keeps the ring smooth at any size.
+      const float coverage = std::clamp(radius - d, 0.0f, 1.0f) * std::clamp(d - inner, 0.0f, 1.0f);
+      if (coverage > 0) image->Set(x, y, engine::Color(1, 1, 1, coverage));
+    }
+  }
+  engine::Sprite sprite;
+  sprite.name = "level/ring";
+  sprite.image = std::move(image);
+  return sprite;
 }

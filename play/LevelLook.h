@@ -37,6 +37,9 @@ class LevelLook {
   // badge's child named "Number").
   static engine::UiText& Badge(engine::GameObject& parent, glm::vec2 position, float diameter = 20,
                                engine::Color fill = engine::Color::Rgb(0xE0303C));
+  // A white ring (for gauges filled round it), `thickness` a share of its radius, with
+  // soft edges; painted here, `pixels` wide.
+  static engine::Sprite Ring(int pixels, float thickness);
   // A line of text in the game's style over a playing field: bold, with a dark outline.
   static engine::UiText& FieldText(engine::GameObject& parent, const std::string& name, const std::string& text,
                                    float height, glm::vec2 size, glm::vec2 position,

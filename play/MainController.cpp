@@ -35,7 +35,10 @@ void MainController::Start() {
     return;
   }
   auto config = std::make_shared<Attacks>(std::move(*load.attacks));
-  if (MonoUtils* mono = MonoUtils::instance.Get()) mono->DressLevel(*config);
+  if (MonoUtils* mono = MonoUtils::instance.Get()) {
+    mono->DressLevel(*config);
+    mono->SetLevelItems(level);
+  }
   attacks = config;
   numPaths = config->numPaths;
 
@@ -101,11 +104,6 @@ void MainController::OnComplete(const std::string& reason) {
   Sound::Play(isWin ? Sound::Others::Win : Sound::Others::Fail, 0.5f);
   Trace("level_end", {{"won", isWin}, {"stars", numStars}, {"score", score}, {"reason", reason}});
   onLevelEnd.Invoke();
-}
-
-void MainController::GiveCompliment(const glm::vec3& position, int bonusScore) {
-  AddScore(bonusScore);
-  Trace("bonus", {{"x", position.x}, {"y", position.y}, {"points", bonusScore}});
 }
 
 void MainController::OnWaveStart(int path, int wave, int balls) {

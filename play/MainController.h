@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "play/ItemDrop.h"
 #include "play/PlayTrace.h"
 #include "shooter/ShooterOutlet.h"
 
@@ -49,8 +50,7 @@ class MainController : public engine::Component, public ChainOutlet, public Shoo
   int numCompletePaths = 0;
   int numBallFallHoles = 0;
   int numContinuousExplode = 0;
-  int numItems = 0;
-  double lastItemTime = 0;
+  ItemDrop itemDrop;  // the drop counters (numItems, lastItemTime)
   int numStars = 0;
   double completeTime = 0;
   // The level's score so far, as the score counter shows it: every score goes through
@@ -82,7 +82,14 @@ class MainController : public engine::Component, public ChainOutlet, public Shoo
   void OnCompletePath(int pathIndex) override;
   void SetCompleteTime(double time) override;
   void IncreaseFallingHole(const Sphere& ball) override;
+  // The bonus flight (MainControllerCombo.cpp): a "+N" at `position`, and N added to the
+  // score when the flight reaches the counter.
   void GiveCompliment(const glm::vec3& position, int bonusScore) override;
+  // The combo step of one explosion: praise, sound, bonus and the extras.
+  void GiveCompliment(const std::vector<Sphere*>& explodedBalls) override;
+  // Where the praise item of random place (rx, ry) lands: pushed 2 units off the cannon's
+  // lines when within 1 unit of them.
+  glm::vec3 PraisePlace(float rx, float ry) const;
   void OnWaveStart(int path, int wave, int balls) override;
   void ResumePlaying() override { status = Status::Playing; }
   std::vector<SphereController*> Chains() override;
@@ -94,6 +101,13 @@ class MainController : public engine::Component, public ChainOutlet, public Shoo
   void OnInsert(int path, int index, SphereKind kind) override;
   void OnExplode(int path, int size, int points) override;
   void OnMerge(int path, bool reversing) override;
+  // Items (MainControllerItems.cpp): the drop rule after an explosion, a shot spent on an
+  // item, and what the special shots took off the board.
+  void SpawnRandomItem(const std::vector<Sphere*>& explodedBalls) override;
+  void OnShotHitsItem(engine::GameObject& item, Sphere& shot) override;
+  void OnSpecial(int path, SphereKind kind, int removed) override;
+  // A time pickup: the countdown gains the seconds, and a "+N" shows where it was taken.
+  void AddCountdownTime(int seconds, const glm::vec3& position) override;
 
   // ShooterOutlet. A shot restarts the combo count.
   bool IsPlaying() const override { return status == Status::Playing; }
@@ -101,4 +115,5 @@ class MainController : public engine::Component, public ChainOutlet, public Shoo
 
  private:
   void Trace(std::string_view event, const nlohmann::ordered_json& fields);
+  void PlacePraiseItem();
 };

@@ -4,6 +4,7 @@
 
 #include "chain/Paths.h"
 #include "chain/Pusher.h"
+#include "chain/RainBomb.h"
 #include "chain/Sphere.h"
 #include "chain/Trace.h"
 #include "engine/anim/Skeleton.h"
@@ -13,11 +14,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "play/BombTime.h"
+#include "play/Coin.h"
+#include "play/Item.h"
 
 namespace {
 
 constexpr float TRACE_SPEED = 5;     // the marker runs well ahead of the first wave
 constexpr float PLAIN_EFFECT = 0.5f;  // how long an effect with no pictures stays
+constexpr float ITEM_RADIUS = 0.3f;
 
 std::optional<engine::BallKind> LookOf(SphereKind kind) {
   using K = engine::BallKind;
@@ -68,7 +73,41 @@ engine::Template MonoUtils::Ball(SphereKind kind, int variant) const {
     if (art)
       if (auto k = LookOf(kind)) o.AddComponent<engine::BallSprite>(art->Ball(*k, variant));
     if (collider) o.AddComponent<engine::CircleCollider>(Sphere::RADIUS);
+    if (kind == SphereKind::BombTime) {
+      BombTime& countdown = o.AddComponent<BombTime>();
+      if (art)
+        for (int d = 0; d <= 9; ++d) countdown.so.push_back(art->Ball(engine::BallKind::TimeBomb, d));
+    }
   };
+}
+
+engine::Template MonoUtils::ItemOf(ItemKind kind) const {
+  engine::ArtLibrary* art = art_;
+  const bool collider = colliders_;
+  return [kind, art, collider](engine::GameObject& o) {
+    o.SetName(std::string(ItemTable::Name(kind)));
+    o.SetTag("Item");
+    o.AddComponent<Item>(kind);
+    if (collider) o.AddComponent<engine::CircleCollider>(ITEM_RADIUS);
+    if (!art) return;
+    using B = engine::BallKind;
+    switch (kind) {
+      case ItemKind::Arrow: o.AddComponent<engine::BallSprite>(art->Ball(B::Arrow, 0)); break;
+      case ItemKind::Bomb: o.AddComponent<engine::BallSprite>(art->Ball(B::Bomb, 0)); break;
+      case ItemKind::Color: o.AddComponent<engine::BallSprite>(art->Ball(B::ColorChange, 0)); break;
+      case ItemKind::Laser: o.AddComponent<engine::BallSprite>(art->Ball(B::Laser, 0)); break;
+      case ItemKind::MultiColor: o.AddComponent<engine::BallSprite>(art->Ball(B::MultiColor, 0)); break;
+      case ItemKind::RainBomb: o.AddComponent<engine::BallSprite>(art->Ball(B::Fire, 0)); break;
+      case ItemKind::Pause: o.AddComponent<engine::SpriteRenderer>(art->GetSprite("icon/booster/5")); break;
+      case ItemKind::Backward: o.AddComponent<engine::SpriteRenderer>(art->GetSprite("icon/back")); break;
+      case ItemKind::Coin: o.AddComponent<engine::SpriteRenderer>(art->GetSprite("icon/coin")); break;
+    }
+  };
+}
+
+void MonoUtils::SetLevelItems(int level) {
+  items.clear();
+  for (ItemKind kind : ItemTable::ForLevel(level)) items.push_back(ItemOf(kind));
 }
 
 void MonoUtils::MakeBalls() {
@@ -162,6 +201,22 @@ void MonoUtils::MakeEffects() {
   ghostExplosion = Effect("fx/ghost");
   bomtime = Effect("fx/timebomb");
   for (int left = 0; left < 4; ++left) breakIceFx.push_back(Effect("fx/icebreak/" + std::to_string(left + 1)));
+  std::optional<engine::BallLook> bombLook;
+  if (art_) bombLook = art_->Ball(engine::BallKind::Bomb, 0);
+  rainBomb = [bombLook](engine::GameObject& o) {
+    o.SetName("RainBomb");
+    o.AddComponent<FallingBomb>();
+    if (bombLook) o.AddComponent<engine::BallSprite>(*bombLook);
+  };
+
+  engine::Sprite coinLook;
+  if (art_) coinLook = art_->GetSprite("icon/coin");
+  coin = [coinLook](engine::GameObject& o) {
+    o.SetName("Coin");
+    o.AddComponent<Coin>();
+    if (coinLook) o.AddComponent<engine::SpriteRenderer>(coinLook).sortingOrder = 20;
+  };
+  SetLevelItems(1);
 
   engine::SpriteSequence smoke;
   if (art_) smoke = art_->GetSequence("fx/smoke");

@@ -19,6 +19,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "play/ItemTable.h"
 
 namespace engine {
 class ArtLibrary;
@@ -35,6 +36,10 @@ class MonoUtils : public engine::Component, public ChainTemplates {
   // The normal ball's look per colour, then the black and the hidden look.
   std::vector<engine::BallLook> sphereMaterials;
   engine::Template holeSmoke;
+  // The level's item table (see ItemTable) and the coin of the coin item's flight.
+  std::vector<engine::Template> items;
+  engine::Template coin;
+  void SetLevelItems(int level);
   // The hole's pictures, calm (0) to about to swallow (19); each is painted when first shown.
   engine::Sprite HoleSprite(int picture) const;
 
@@ -57,6 +62,7 @@ class MonoUtils : public engine::Component, public ChainTemplates {
   void MakeEffects();
   engine::Template Ball(SphereKind kind, int variant = 0) const;
   engine::Template Effect(const std::string& sequence, int sortingOrder = 5) const;
+  engine::Template ItemOf(ItemKind kind) const;
 
   engine::ArtLibrary* art_;
   bool colliders_;

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "play/Bound.h"
+#include "play/Compliment.h"
 #include "play/HangKelvo.h"
 #include "play/MainController.h"
 #include "play/MonoUtils.h"
@@ -27,6 +28,9 @@ MainController& BuildPlayScene(engine::Scene& scene, const PlaySetup& setup) {
   bound.AddComponent<engine::BoxCollider>();
   bound.AddComponent<Bound>();
   BuildPlayHud(scene);
+  engine::GameObject& praise = scene.CreateObject("Compliment");
+  praise.SetPosition({0, 1, -2});
+  praise.AddComponent<Compliment>();
 
   engine::GameObject& holder = scene.CreateObject("SphereControllers");
   MainController& main = scene.CreateObject("MainController").AddComponent<MainController>();

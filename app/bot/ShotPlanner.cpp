@@ -15,6 +15,8 @@ namespace {
 
 // Two balls touch at this distance between centres.
 constexpr float TOUCH = 2 * Sphere::RADIUS + engine::CircleCollider::SKIN;
+// A shot touches an item at this distance (the item's collider is 0.3 across its centre).
+constexpr float ITEM_TOUCH = Sphere::RADIUS + 0.3f;
 
 int CountAhead(const Sphere* from, SphereKind kind) {
   int n = 0;
@@ -43,6 +45,12 @@ float Angle(const glm::vec3& a, const glm::vec3& b) {
 
 float Squared(const glm::vec3& v) { return glm::dot(v, v); }
 
+bool ActsAlone(SphereKind kind) {
+  using K = SphereKind;
+  return kind == K::Bomb || kind == K::Fire || kind == K::Laser || kind == K::Arrow || kind == K::Ultimate ||
+         kind == K::Color;
+}
+
 }  // namespace
 
 ShotPlanner::ShotPlanner(const BallShooter& shooter, std::vector<SphereController*> chains, const engine::Rect& field)
@@ -50,6 +58,8 @@ ShotPlanner::ShotPlanner(const BallShooter& shooter, std::vector<SphereControlle
   pivot_ = shooter.Pivot().Position();
   rotates_ = shooter.type == BallShooter::Type::Rotate;
   mouth_ = glm::length(shooter.SlotPosition(BallShooter::CURRENT) - pivot_);
+  for (const engine::GameObject* item : shooter.GetScene().FindGameObjectsWithTag("Item"))
+    if (!item->IsDestroyed() && item->ActiveInHierarchy()) items_.push_back(item->Position());
   for (const SphereController* chain : chains_) {
     if (!chain) continue;
     const Waypoints& path = chain->GetWaypoints();
@@ -108,14 +118,28 @@ std::optional<ShotPlanner::Contact> ShotPlanner::FirstContact(const glm::vec3& s
       bestAt = at;
     }
   }
+  // An item in the way takes the shot before any ball behind it.
+  std::optional<float> itemAt;
+  for (glm::vec3 p : items_) {
+    p.z = 0;
+    const glm::vec3 w = p - start;
+    const float along = glm::dot(w, direction);
+    const float off = Squared(w) - along * along;
+    if (along < 0 || off > ITEM_TOUCH * ITEM_TOUCH) continue;
+    const float at = along - std::sqrt(ITEM_TOUCH * ITEM_TOUCH - off);
+    if (!itemAt || at < *itemAt) itemAt = at;
+  }
+  if (itemAt && (!best || *itemAt < bestAt)) {
+    const glm::vec3 shotAt = start + direction * *itemAt;
+    if (field_.Contains({shotAt.x, shotAt.y})) return Contact{nullptr, shotAt};
+  }
   if (!best) return std::nullopt;
   const glm::vec3 shotAt = start + direction * bestAt;
   if (!field_.Contains({shotAt.x, shotAt.y})) return std::nullopt;
   return Contact{best, shotAt};
 }
 
-float ShotPlanner::Outcome(SphereKind kind, const Contact& contact, const glm::vec3& direction, int& group,
-                           int& index) const {
+float ShotPlanner::Outcome(SphereKind kind, const Contact& contact, const glm::vec3& direction, int& group) const {
   const Ball& touched = *contact.ball;
   const Sphere& c = *touched.sphere;
   const glm::vec3 moved = Predict(touched, TravelTime(contact.shotAt, touched.now)) - touched.now;
@@ -137,9 +161,16 @@ float ShotPlanner::Outcome(SphereKind kind, const Contact& contact, const glm::v
   const float dF = Squared(s - f), dB = Squared(s - b);
   const float aF = Angle(direction, f - s), aB = Angle(direction, b - s);
   const bool takeFront = dF < dB ? !(dF > dB / 1.5f && aB < aF / 1.5f) : (dB > dF / 1.5f && aF < aB / 1.5f);
-  index = takeFront ? c.ListIndex() : c.ListIndex() + 1;
   const Sphere* ahead = takeFront ? c.Leader() : &c;
   const Sphere* behind = takeFront ? &c : c.Follower();
+
+  const float nearHole = touched.pathLength > 0 ? std::clamp(1.0f - touched.toHole / touched.pathLength, 0.0f, 1.0f) : 0;
+  // A bomb, fire, laser, arrow, ultimate or colour shot clears balls by its own effect
+  // wherever it lands: the nearer the hole, the better.
+  if (ActsAlone(kind)) {
+    group = EFFECT_GROUP;
+    return EXPLOSION + URGENCY * nearHole;
+  }
 
   int a = 0, bcount = 0;
   if (kind == SphereKind::MultiColor) {
@@ -151,7 +182,6 @@ float ShotPlanner::Outcome(SphereKind kind, const Contact& contact, const glm::v
     bcount = behind ? CountBehind(behind, kind) : 0;
     group = 1 + a + bcount;
   }
-  const float nearHole = touched.pathLength > 0 ? std::clamp(1.0f - touched.toHole / touched.pathLength, 0.0f, 1.0f) : 0;
 
   if (group >= 3) {
     float value = EXPLOSION + PER_BALL * static_cast<float>(group) + URGENCY * nearHole;
@@ -182,7 +212,11 @@ PlannedShot ShotPlanner::Evaluate(SphereKind kind, const glm::vec3& aim) const {
     shot.value = MISS;
     return shot;
   }
-  shot.value = Outcome(kind, *contact, direction, shot.group, shot.index);
+  if (!contact->ball) {
+    shot.value = ActsAlone(kind) ? SPECIAL_ON_ITEM : ITEM;
+    return shot;
+  }
+  shot.value = Outcome(kind, *contact, direction, shot.group);
   return shot;
 }
 
@@ -222,6 +256,8 @@ std::vector<PlannedShot> ShotPlanner::Plan(SphereKind kind, SphereKind next) {
       shots.push_back(Evaluate(kind, target + 0.5f * offset));
     }
   }
+  for (const glm::vec3& item : items_)
+    if (field_.Contains({item.x, item.y})) shots.push_back(Evaluate(kind, item));
   AddThrowAways(kind, shots);
   std::stable_sort(shots.begin(), shots.end(), [](const PlannedShot& x, const PlannedShot& y) { return x.value > y.value; });
   return shots;

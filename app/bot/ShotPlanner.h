@@ -20,7 +20,6 @@ struct PlannedShot {
   glm::vec3 aim{0};  // the world point to touch
   float value = 0;   // higher is better
   int group = 0;     // the group of equal balls the shot would make (0: touches nothing)
-  int index = -1;    // where in its chain's list the shot would go
 };
 
 class ShotPlanner {
@@ -37,6 +36,11 @@ class ShotPlanner {
   static constexpr float CHAIN_REACTION = 80;
   static constexpr float CLOSING_PAIR = 20;
   static constexpr float URGENCY = 60;  // for a group right at the hole, less further back
+  static constexpr int EFFECT_GROUP = 3;  // what a special shot's effect counts as
+  // A plain ball spent on an item turns into the item's help: better than building a pair,
+  // not as good as an explosion. A special ball spent on one is mostly wasted.
+  static constexpr float ITEM = 70;
+  static constexpr float SPECIAL_ON_ITEM = 10;
 
   // `field` is the part of the world the shot may cross before it leaves the play field.
   ShotPlanner(const BallShooter& shooter, std::vector<SphereController*> chains, const engine::Rect& field);
@@ -54,7 +58,7 @@ class ShotPlanner {
     float pathLength;
   };
   struct Contact {
-    const Ball* ball;
+    const Ball* ball;  // none when the shot is spent on an item first
     glm::vec3 shotAt;  // the shot's centre at the touch
   };
 
@@ -68,12 +72,13 @@ class ShotPlanner {
   PlannedShot Evaluate(SphereKind kind, const glm::vec3& aim) const;
   // Aims that throw the ball away past the chain, when nothing is in their way.
   void AddThrowAways(SphereKind kind, std::vector<PlannedShot>& shots) const;
-  float Outcome(SphereKind kind, const Contact& contact, const glm::vec3& direction, int& group, int& index) const;
+  float Outcome(SphereKind kind, const Contact& contact, const glm::vec3& direction, int& group) const;
 
   const BallShooter& shooter_;
   std::vector<SphereController*> chains_;
   engine::Rect field_;
   std::vector<Ball> balls_;
+  std::vector<glm::vec3> items_;  // pickups in the field (they stand still)
   glm::vec3 pivot_{0};
   bool rotates_ = true;
   float mouth_ = 0;

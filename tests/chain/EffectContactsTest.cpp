@@ -196,3 +196,29 @@ TEST_F(IceBoomTest, AGhostShotLeavesTheFuseAlone) {
 
 }  // namespace
 }  // namespace chaintest
+
+namespace chaintest {
+namespace {
+
+TEST_F(SpecialTest, ATimePickupGivesOneToFourSecondsEachAsOftenAndIsUsedUp) {
+  int seen[6] = {};
+  constexpr int TRIES = 400;
+  for (int i = 0; i < TRIES; ++i) {
+    engine::GameObject& pickup = scene->CreateObject("Pickup");
+    pickup.SetTag("BallTime");
+    Sphere* shot = Shoot(R, {0, -3, 0}, {0, -1, 0});
+    shot->OnContactEnter(pickup);
+    EXPECT_TRUE(pickup.IsDestroyed());
+    EXPECT_NE(shot->status, Sphere::Status::Flying);
+    Step();
+  }
+  ASSERT_EQ(special->timeBonuses.size(), static_cast<std::size_t>(TRIES));
+  for (int s : special->timeBonuses) ++seen[std::clamp(s, 0, 5)];
+  EXPECT_EQ(seen[0], 0);
+  EXPECT_EQ(seen[5], 0);
+  for (int s = 1; s <= 4; ++s) EXPECT_NEAR(seen[s], TRIES / 4, TRIES / 10) << s;
+  EXPECT_EQ(Flights(), 0);
+}
+
+}  // namespace
+}  // namespace chaintest

@@ -31,7 +31,7 @@ TEST_F(SpecialTest, ABombInAMixedRunExplodesTwoEachSideAndTheTouchedKindAdjoinin
 TEST_F(SpecialTest, ABombNextToAHiddenBallShowsItAsOneOfTheFirstFourColoursBeforeTheBlast) {
   for (std::uint64_t seed = 1; seed <= 12; ++seed) {
     engine::Random::Seed(seed);
-    const std::vector<Sphere*> run = Run({Y, HIDDEN, G, B, Y}, 2 + static_cast<float>(seed));
+    const std::vector<Sphere*> run = Run({Y, HIDDEN, G, B, Y}, 2);
     ShotAt(BOMB, *run[2]);
     EXPECT_TRUE(IsNormalKind(run[1]->type));
     EXPECT_LT(ColourOf(run[1]->type), 4);

@@ -16,7 +16,9 @@ class SpecialLevel : public ShotLevel {
     int removed;
   };
   std::vector<Special> specials;
+  std::vector<int> timeBonuses;
   void OnSpecial(int, SphereKind kind, int removed) override { specials.push_back({kind, removed}); }
+  void AddCountdownTime(int seconds, const glm::vec3&) override { timeBonuses.push_back(seconds); }
 };
 
 constexpr SphereKind GHOST = SphereKind::Ghost, STONE = SphereKind::Stone, BLACK = SphereKind::Black,

@@ -4,6 +4,7 @@
 
 #include "chain/GameState.h"
 #include "chain/Sphere.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -52,12 +53,13 @@ class BoundTest : public ::testing::Test {
 };
 
 TEST_F(BoundTest, AShotLeavingThePlayFieldIsDestroyedAndItsFlightEnds) {
-  Sphere& shot = Shot({0, 0, 0}, {1, 0, 0});
+  const engine::Ref<Sphere> shot(Shot({0, 0, 0}, {1, 0, 0}));
   Step(12);  // 2.4 units: still inside (the view reaches 1.8, the bound 0.5 further)
-  EXPECT_EQ(shot.status, Sphere::Status::Flying);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->status, Sphere::Status::Flying);
   EXPECT_FALSE(GameState::IsNormal());
   Step(6);
-  EXPECT_EQ(shot.status, Sphere::Status::Destroyed);
+  EXPECT_FALSE(shot) << "gone from the scene";
   EXPECT_TRUE(GameState::IsNormal()) << "the player can fire again";
 }
 
@@ -72,15 +74,17 @@ TEST_F(BoundTest, BallsThatAreNotFlyingMayLeave) {
 }
 
 TEST_F(BoundTest, AWiderViewGrowsTheBoundWithoutEndingAFlight) {
-  Sphere& shot = Shot({0, 0, 0}, {1, 0, 0});
+  const engine::Ref<Sphere> shot(Shot({0, 0, 0}, {1, 0, 0}));
   Step();
   engine::Screen::SetSize({engine::Screen::DESIGN_WIDTH * 2, engine::Screen::DESIGN_HEIGHT});
   Step(2);
-  EXPECT_EQ(shot.status, Sphere::Status::Flying);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->status, Sphere::Status::Flying);
   Step(18);  // 3.6 units out: inside the wider view
-  EXPECT_EQ(shot.status, Sphere::Status::Flying);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->status, Sphere::Status::Flying);
   Step(20);
-  EXPECT_EQ(shot.status, Sphere::Status::Destroyed);
+  EXPECT_FALSE(shot);
   EXPECT_TRUE(GameState::IsNormal());
 }
 

@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SlidingLayoutTest, ::testing::Values(ShooterTy
 
 struct LoadCase {
   const char* name;
-  void (BallShooter::*load)();
+  void (*load)(BallShooter& shooter);
   K kind;
   bool both;
 };
@@ -235,7 +235,7 @@ TEST_P(LoadTest, TheBallIsLoadedOnTheNextFrameIntoOneOrBothPlaces) {
   const LoadCase& c = GetParam();
   Ready();
   Sphere* next = shooter->Next();
-  (shooter->*c.load)();
+  c.load(*shooter);
   EXPECT_NE(shooter->Current()->type, c.kind) << "not at once";
   Step();
   EXPECT_EQ(shooter->Current()->type, c.kind);
@@ -249,14 +249,14 @@ TEST_P(LoadTest, TheBallIsLoadedOnTheNextFrameIntoOneOrBothPlaces) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoadTest,
-    ::testing::Values(LoadCase{"MultiColors", &BallShooter::CreateMultiColors, K::MultiColor, true},
-                      LoadCase{"Laser", &BallShooter::CreateLaser, K::Laser, true},
-                      LoadCase{"Arrow", &BallShooter::CreateArrow, K::Arrow, false},
-                      LoadCase{"Bomb", &BallShooter::CreateBomb, K::Bomb, false},
-                      LoadCase{"Thunder", &BallShooter::CreateThunder, K::Thunder, false},
-                      LoadCase{"Fire", &BallShooter::CreateFire, K::Fire, false},
-                      LoadCase{"Ultimate", &BallShooter::CreateUltimate, K::Ultimate, false},
-                      LoadCase{"Color", &BallShooter::CreateColor, K::Color, false}),
+    ::testing::Values(LoadCase{"MultiColors", [](BallShooter& s) { s.CreateMultiColors(); }, K::MultiColor, true},
+                      LoadCase{"Laser", [](BallShooter& s) { s.CreateLaser(); }, K::Laser, true},
+                      LoadCase{"Arrow", [](BallShooter& s) { s.CreateArrow(); }, K::Arrow, false},
+                      LoadCase{"Bomb", [](BallShooter& s) { s.CreateBomb(); }, K::Bomb, false},
+                      LoadCase{"Thunder", [](BallShooter& s) { s.CreateThunder(); }, K::Thunder, false},
+                      LoadCase{"Fire", [](BallShooter& s) { s.CreateFire(); }, K::Fire, false},
+                      LoadCase{"Ultimate", [](BallShooter& s) { s.CreateUltimate(); }, K::Ultimate, false},
+                      LoadCase{"Color", [](BallShooter& s) { s.CreateColor(); }, K::Color, false}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ShooterTest, ALoadDuringTheReplaceMoveWaitsForItsEndAndOnlyTheLatestCounts) {

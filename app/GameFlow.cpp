@@ -1,0 +1,141 @@
+#include "app/GameFlow.h"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "frontend/ColorBlindAid.h"
+#include "frontend/CUtils.h"
+#include "frontend/DialogController.h"
+#include "frontend/DialogLayer.h"
+#include "frontend/DonotDestroyOnLoad.h"
+#include "frontend/GetCanonData.h"
+#include "frontend/HomeScene.h"
+#include "frontend/JobWorker.h"
+#include "frontend/LevelController.h"
+#include "frontend/LevelFiles.h"
+#include "frontend/MapScene.h"
+#include "frontend/SceneLoader.h"
+#include "frontend/Settings.h"
+#include "frontend/ShopDialog.h"
+#include "frontend/UiCameraOutlet.h"
+#include "play/LevelDialogs.h"
+#include "play/PlayScene.h"
+#include "play/QuitGameDialog.h"
+#include "play/UICamera.h"
+
+namespace app {
+namespace {
+
+constexpr engine::Color MENU_BACKGROUND = engine::Color::Rgb(0x140A24);
+
+// The front end reads the scene's UICamera.
+class UiCameraAdapter : public UiCameraOutlet {
+ public:
+  UiCameraView View() const override {
+    const UICamera* camera = UICamera::instance.Get();
+    if (!camera) return {};
+    return {camera->width, camera->height, camera->virtualWidth, camera->virtualHeight, camera->landscape};
+  }
+  engine::Event<>* ScreenSizeChanged() override {
+    UICamera* camera = UICamera::instance.Get();
+    return camera ? &camera->onScreenSizeChanged : nullptr;
+  }
+};
+
+UiCameraAdapter& Adapter() {
+  static UiCameraAdapter adapter;
+  return adapter;
+}
+
+// The camera of a menu scene. Its usable field is the design width and the whole visible
+// height, so that tall phones get more map and wide screens get side covers.
+void AddMenuCamera(engine::Scene& scene) {
+  engine::GameObject& object = scene.CreateObject("Main Camera");
+  object.SetPosition({0, 0, -10});
+  object.AddComponent<engine::Camera>().backgroundColor = MENU_BACKGROUND;
+  auto& camera = object.AddComponent<UICamera>();
+  // Subscribed before the camera wakes, so its first update is followed too.
+  camera.onScreenSizeChanged.Subscribe(camera, [c = &camera] { c->height = c->virtualHeight / 200; });
+}
+
+void QuitByEvent() {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  if (SDL_PushEvent(&event) < 0) spdlog::warn("Could not ask the game to quit: {}", SDL_GetError());
+}
+
+engine::GameObject& PersistentObject(engine::Scene& scene, engine::GameObject* given) {
+  if (given) return *given;
+  if (engine::GameObject* audio = scene.Find("Audio")) return *audio;
+  return scene.CreateObject("Services");
+}
+
+}  // namespace
+
+std::string StorePageFromSettings(const Settings& settings) {
+  const nlohmann::json& config = settings.Section("remoteConfig");
+  if (!config.is_object() || !config.contains("defaultConfig")) return {};
+  const nlohmann::json& defaults = config["defaultConfig"];
+  if (!defaults.is_object() || !defaults.contains("androidPackageID") || !defaults["androidPackageID"].is_string())
+    return {};
+  const std::string id = defaults["androidPackageID"].get<std::string>();
+  return id.empty() ? std::string() : "https://play.google.com/store/apps/details?id=" + id;
+}
+
+void BuildGame(engine::Scene& scene, const GameContext& context) {
+  UiCameraOutlet::current = &Adapter();
+  ColorBlindAid::Apply();
+  CUtils::SetStorePage(context.storePage);
+
+  engine::GameObject& services = PersistentObject(scene, context.persistent);
+  services.AddComponent<DonotDestroyOnLoad>();
+  if (!JobWorker::instance) services.AddComponent<JobWorker>();
+  ScreenFader& fader = DialogLayer::AddScreenFader(scene);
+  fader.Object().Parent()->SetParent(&services, false);
+
+  auto& loader = services.AddComponent<SceneLoader>();
+  loader.quit = context.quit ? context.quit : QuitByEvent;
+  QuitGameDialog::quitApplication = [] {
+    if (SceneLoader* game = SceneLoader::instance.Get()) game->Quit();
+  };
+  MenuSceneSetup menu;
+  menu.art = context.art;
+  menu.dialogs[static_cast<std::size_t>(DialogType::QuitGame)] = QuitGameDialog::Template(context.art);
+  menu.dialogs[static_cast<std::size_t>(DialogType::Shop)] = ShopDialog::Template(context.art);
+  const std::filesystem::path levelsDir = context.levelsDir;
+  engine::ArtLibrary* art = context.art;
+  loader.builders[SceneLoader::HOME_SCENE] = [menu](engine::Scene& s) {
+    // One template, so that every part wakes once the camera and the whole screen exist.
+    s.Instantiate(
+        [&s, &menu](engine::GameObject&) {
+          AddMenuCamera(s);
+          HomeScene::Build(s, menu);
+        },
+        glm::vec3(0), glm::quat(1, 0, 0, 0), nullptr, "Scene0");
+  };
+  loader.builders[SceneLoader::MAP_SCENE] = [menu, levelsDir](engine::Scene& s) {
+    s.Instantiate(
+        [&s, &menu, &levelsDir](engine::GameObject&) {
+          AddMenuCamera(s);
+          MapScene::Build(s, menu, LevelFiles::Count(levelsDir));
+        },
+        glm::vec3(0), glm::quat(1, 0, 0, 0), nullptr, "Scene1");
+  };
+  loader.builders[SceneLoader::PLAY_SCENE] = [levelsDir, art](engine::Scene& s) {
+    PlaySetup setup;
+    setup.level = LevelController::GetCurrentLevel();
+    setup.levelsDir = levelsDir;
+    setup.art = art;
+    BuildPlayScene(s, setup);
+    // The level's dialogs, unless the play scene came with them.
+    const DialogController* dialogs = DialogController::instance.Get();
+    if (!dialogs || dialogs->Object().IsDestroyed()) BuildLevelDialogs(s, art);
+    s.CreateObject("GetCanonData").AddComponent<GetCanonData>();
+  };
+  loader.LoadNow(SceneLoader::HOME_SCENE);
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+// The whole game in one scene: the surviving service object (music, sound, the scene
+// loader, the screen fader), the three scenes by index (0 home, 1 map, 2 play) and the
+// first of them loaded. The play scene plays the stored current level from the levels
+// folder; the map shows one button per level file there.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+class Settings;
+
+namespace engine {
+class ArtLibrary;
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace app {
+
+struct GameContext {
+  engine::ArtLibrary* art = nullptr;  // must outlive the scene
+  std::filesystem::path levelsDir = "assets/levels";
+  // The object that survives scene loads (the runner's "Audio", carrying Music and
+  // Sound). Null: the scene's object named "Audio", or a new one.
+  engine::GameObject* persistent = nullptr;
+  // Ends the application (the quit dialog's yes). Empty: the platform's quit event.
+  std::function<void()> quit;
+  // The game's page in the app store (the rate dialog's link); empty: no page.
+  std::string storePage;
+};
+
+// Installs the scene loader with the three scenes and loads the home screen. Call it
+// once, before the scene's first step; the scene must have no other loader.
+void BuildGame(engine::Scene& scene, const GameContext& context);
+
+// The store page of the settings file's configuration ("androidPackageID"), empty when
+// it names none.
+std::string StorePageFromSettings(const Settings& settings);
+
+}  // namespace app

@@ -1,0 +1,47 @@
+#include "play/Compliment.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+// Pops up over the first fifth, holds, and shrinks away over the last fifth.
+float ScaleAt(float shown, float total) {
+  const float pop = total / 5;
+  if (shown < pop) return 1.2f * std::sin(1.5708f * shown / pop);
+  if (shown > total - pop) return std::max(0.0f, (total - shown) / pop);
+  return 1;
+}
+
+}  // namespace
+
+bool Compliment::DoTask(Type type) {
+  if (!IsAvailable2Show()) return false;
+  type_ = type;
+  showingFor_ = SHOW_TIME;
+  auto* picture = GetComponent<engine::SpriteRenderer>();
+  const auto i = static_cast<std::size_t>(type);
+  if (picture && i < sprites.size()) {
+    picture->SetSprite(sprites[i]);
+    picture->SetEnabled(true);
+  }
+  return true;
+}
+
+std::optional<Compliment::Type> Compliment::Showing() const {
+  if (IsAvailable2Show()) return std::nullopt;
+  return type_;
+}
+
+void Compliment::Update() {
+  if (showingFor_ <= 0) return;
+  showingFor_ -= engine::Time::deltaTime;
+  const float s = ScaleAt(SHOW_TIME - std::max(showingFor_, 0.0f), SHOW_TIME);
+  Object().SetLocalScale(glm::vec3(s, s, 1));
+  if (showingFor_ <= 0)
+    if (auto* picture = GetComponent<engine::SpriteRenderer>()) picture->SetEnabled(false);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The praise banner over the play field. It shows one picture at a time: a praise that
+// comes while a banner is still up shows nothing (its sound and bonus still happen).
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+
+class Compliment : public engine::Component {
+ public:
+  enum class Type { Threehit = 0, Fourhit, GoodJob, Great, Welldone, Excellent, Awesome };
+
+  static constexpr float SHOW_TIME = 1.2f;  // the banner's pop, hold and fade
+  static inline engine::Ref<Compliment> instance;
+
+  std::vector<engine::Sprite> sprites;  // by Type
+
+  void Awake() override { instance = this; }
+  void Update() override;
+  // Shows the banner of `type` when none is up; false when one still is.
+  bool DoTask(Type type);
+  // The banner is idle: nothing is showing.
+  bool IsAvailable2Show() const { return showingFor_ <= 0; }
+  // The banner on show, if any.
+  std::optional<Type> Showing() const;
+
+ private:
+  float showingFor_ = 0;
+  Type type_ = Type::GoodJob;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// One tip placed in the play scene: its visible part (`content`) comes up on Show() and
+// goes on Done(), or by itself autoHideAfterTime seconds after showing (STAYS: it stays
+// until done). Which levels show which tip is the level-to-guide table of ForLevel.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+class Guide : public engine::Component {
+ public:
+  enum class Type : std::int32_t {
+    SwitchBalls = 0,
+    TipSkipBall = 1,
+    TipSwitchBalls = 2,
+    boss = 3,
+    bossxanh = 4,
+    ngaunhien = 5,
+    lua = 6,
+    khicau = 7,
+    bang = 8,
+    bossbang = 9,
+    bossbien = 10,
+    banhno = 11,
+    bomtime = 12,
+  };
+  static constexpr int TYPE_COUNT = 13;
+  static constexpr float STAYS = -1;
+
+  Type type = Type::SwitchBalls;
+  engine::Ref<engine::GameObject> content;
+  float autoHideAfterTime = STAYS;
+
+  void Show();
+  void Done();
+  bool IsShowing() const;
+
+  // The tip level `level` shows when it starts; none for most levels. SwitchBalls,
+  // ngaunhien and lua belong to no level.
+  static std::optional<Type> ForLevel(int level);
+  // The enumerator's name ("TipSkipBall"); "Unknown" outside the table.
+  static std::string_view TypeName(Type type);
+};

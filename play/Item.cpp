@@ -1,0 +1,48 @@
+#include "play/Item.h"
+
+#include "chain/GameState.h"
+#include "chain/RainBomb.h"
+#include "chain/Sphere.h"
+#include "chain/SphereController.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Timer.h"
+#include "play/Coin.h"
+#include "play/MonoUtils.h"
+#include "shooter/BallShooter.h"
+
+void Item::Start() { GetScene().Destroy(Object(), LIFE); }
+
+void Item::DoTask(Sphere& shot) {
+  // One item, one task: a second shot in its last 0.1 s does nothing more.
+  if (done_) return;
+  done_ = true;
+  flyingSphere = &shot;
+  GetScene().Destroy(Object(), REMOVE_DELAY);
+  shot.MyDestroy();
+  BallShooter* shooter = BallShooter::instance.Get();
+  switch (kind) {
+    case ItemKind::Arrow: if (shooter) shooter->CreateArrow(); break;
+    case ItemKind::Bomb: if (shooter) shooter->CreateBomb(); break;
+    case ItemKind::Color: if (shooter) shooter->CreateColor(); break;
+    case ItemKind::Laser: if (shooter) shooter->CreateLaser(); break;
+    case ItemKind::MultiColor: if (shooter) shooter->CreateMultiColors(); break;
+    case ItemKind::Pause:
+      SphereController::Pause();
+      GameState::EndFlying();
+      break;
+    case ItemKind::Backward:
+      SphereController::Backward();
+      GameState::EndFlying();
+      break;
+    case ItemKind::RainBomb:
+      GameState::EndFlying();
+      // The rain belongs to the scene's table, not to this item, which is about to go.
+      if (MonoUtils* mono = MonoUtils::instance.Get()) engine::StartRoutine(*mono, RainBomb::Rain());
+      break;
+    case ItemKind::Coin:
+      Coin::Fly(GetScene(), Object().Position());
+      GameState::EndFlying();
+      break;
+  }
+}
