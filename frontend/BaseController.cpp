@@ -7,7 +7,8 @@
 #include "frontend/JobWorker.h"
 
 void BaseController::Awake() {
-  if (!DonotDestroyOnLoad::instance && donotDestroyOnLoad) GetScene().Instantiate(donotDestroyOnLoad, glm::vec3(0), glm::quat(1, 0, 0, 0), nullptr, "DonotDestroyOnLoad");
+  if (!DonotDestroyOnLoad::instance && donotDestroyOnLoad)
+    GetScene().Instantiate(donotDestroyOnLoad, glm::vec3(0), glm::quat(1, 0, 0, 0), nullptr, "DonotDestroyOnLoad");
   CPlayerPrefs::UseRijndael(true);
   numofEnterScene = CUtils::IncreaseNumofEnterScene(sceneName);
 }

@@ -1,8 +1,8 @@
 #include "frontend/CExtension.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiText.h"

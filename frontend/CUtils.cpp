@@ -1,12 +1,12 @@
 #include "frontend/CUtils.h"
 
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
 #include <charconv>
 #include <fstream>
-#include <sstream>
-
-#include <SDL.h>
 #include <glm/geometric.hpp>
-#include <spdlog/spdlog.h>
+#include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -199,7 +199,9 @@ std::vector<std::string> CUtils::SeparateLines(std::string_view lines) {
   return parts;
 }
 
-std::string CUtils::BuildStringFromCollection(const std::vector<int>& values, char split) { return Join(values, split); }
+std::string CUtils::BuildStringFromCollection(const std::vector<int>& values, char split) {
+  return Join(values, split);
+}
 
 std::string CUtils::BuildStringFromCollection(const std::vector<std::string>& values, char split) {
   return Join(values, split);
@@ -211,7 +213,8 @@ std::vector<int> CUtils::BuildListFromString(std::string_view values, char split
   std::size_t start = 0;
   while (true) {
     const std::size_t at = values.find(split, start);
-    const std::string_view part = values.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+    const std::string_view part =
+        values.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
     int number = 0;
     const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
     list.push_back(error == std::errc() && end == part.data() + part.size() ? number : 0);

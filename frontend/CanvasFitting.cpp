@@ -1,8 +1,8 @@
 #include "frontend/CanvasFitting.h"
 
-#include <algorithm>
-
 #include <SDL.h>
+
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
@@ -25,7 +25,8 @@ void FollowScreen(Fitter& fitter) {
 void CanvasRefiner::Start() {
   SDL_DisableScreenSaver();
   FollowScreen(*this);
-  if (SceneLoader* loader = SceneLoader::instance.Get()) loader->onSceneLoaded.Subscribe(*this, [this](int) { Refine(); });
+  if (SceneLoader* loader = SceneLoader::instance.Get())
+    loader->onSceneLoaded.Subscribe(*this, [this](int) { Refine(); });
   Refine();
 }
 

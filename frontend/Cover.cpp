@@ -15,8 +15,10 @@ void Activate(const engine::Ref<engine::RectTransform>& panel, bool active) {
 void Cover::Awake() { Refresh(); }
 
 void Cover::Start() {
-  if (engine::Event<>* changed = UiCameraOutlet::CurrentScreenSizeChanged()) changed->Subscribe(*this, [this] { Refresh(); });
-  if (SceneLoader* loader = SceneLoader::instance.Get()) loader->onSceneLoaded.Subscribe(*this, [this](int) { Refresh(); });
+  if (engine::Event<>* changed = UiCameraOutlet::CurrentScreenSizeChanged())
+    changed->Subscribe(*this, [this] { Refresh(); });
+  if (SceneLoader* loader = SceneLoader::instance.Get())
+    loader->onSceneLoaded.Subscribe(*this, [this](int) { Refresh(); });
   Refresh();
 }
 

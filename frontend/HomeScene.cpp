@@ -1,18 +1,17 @@
 #include "frontend/HomeScene.h"
 
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/geometric.hpp>
 
 #include "engine/ui/UiText.h"
 #include "frontend/ButtonMusicToggle.h"
 #include "frontend/ButtonSoundToggle.h"
+#include "frontend/CUtils.h"
 #include "frontend/DialogButtons.h"
 #include "frontend/DialogLook.h"
 #include "frontend/FirstSceneController.h"
-#include "frontend/CUtils.h"
 #include "frontend/HomeController.h"
 #include "frontend/SceneButtons.h"
 #include "frontend/TallScreen.h"
@@ -26,14 +25,16 @@ void BuildLogo(engine::GameObject& root, engine::ArtLibrary& art) {
   for (int i = 0; i < 6; ++i) {
     const float x = static_cast<float>(i) - 2.5f;
     const glm::vec2 at{x * 46, 66 - x * x * 5};
-    engine::UiImage& body = MenuWidgets::Picture(logo, "Ball" + std::to_string(i), art.GetSprite("ball/body/" + std::to_string(i)),
-                                                 {44, 44}, at);
+    engine::UiImage& body = MenuWidgets::Picture(logo, "Ball" + std::to_string(i),
+                                                 art.GetSprite("ball/body/" + std::to_string(i)), {44, 44}, at);
     MenuWidgets::Picture(body.Object(), "Gloss", art.GetSprite("ball/gloss"), {44, 44}, {0, 0});
   }
-  engine::UiText& chain = DialogLook::Label(logo, "Chain", "CHAIN", 58, {0, 6}, {320, 64}, engine::Color::Rgb(0x6A0E1E));
+  engine::UiText& chain =
+      DialogLook::Label(logo, "Chain", "CHAIN", 58, {0, 6}, {320, 64}, engine::Color::Rgb(0x6A0E1E));
   chain.color = engine::Color::Rgb(0xFFE27A);
   chain.style.outline = 5;
-  engine::UiText& burst = DialogLook::Label(logo, "Burst", "BURST", 58, {0, -52}, {320, 64}, engine::Color::Rgb(0x2A1046));
+  engine::UiText& burst =
+      DialogLook::Label(logo, "Burst", "BURST", 58, {0, -52}, {320, 64}, engine::Color::Rgb(0x2A1046));
   burst.color = engine::Color::Rgb(0xFF8A3D);
   burst.style.outline = 5;
 }
@@ -70,8 +71,8 @@ void BuildButtons(engine::GameObject& root, engine::ArtLibrary& art) {
   group.AddComponent<Nuthome>();
   const float middle = -HomeScene::BUTTONS_X;
 
-  engine::Button& play = DialogLook::LabelledButton(group, "Play", "PLAY", art.GetSprite("ui/button/green"),
-                                                    {middle, 46}, {200, 75});
+  engine::Button& play =
+      DialogLook::LabelledButton(group, "Play", "PLAY", art.GetSprite("ui/button/green"), {middle, 46}, {200, 75});
   play.Object().AddComponent<ButtonPlay>();
 
   auto& music = MenuWidgets::IconButton(group, "Music", art.GetSprite("icon/music/on"), {middle - 78, -46})

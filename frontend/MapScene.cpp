@@ -1,9 +1,8 @@
 #include "frontend/MapScene.h"
 
 #include <cmath>
-#include <string>
-
 #include <glm/geometric.hpp>
+#include <string>
 
 #include "engine/core/Tween.h"
 #include "engine/ui/ScrollRect.h"
@@ -53,19 +52,19 @@ void BuildLevelButton(engine::GameObject& holder, engine::ArtLibrary& art, int l
   disc.sprite = MenuArt::LevelDisc(MenuArt::Disc::Open);
   auto& button = object.AddComponent<engine::Button>();
 
-  engine::UiText& number = DialogLook::Label(object, "Number", "", 25, {0, 2}, {DISC * 0.8f, 34},
-                                             engine::Color::Rgb(0x5A2A04));
+  engine::UiText& number =
+      DialogLook::Label(object, "Number", "", 25, {0, 2}, {DISC * 0.8f, 34}, engine::Color::Rgb(0x5A2A04));
   number.autoShrink = true;
 
-  // Three empty stars in an arch over the disc, the earned ones drawn over them.
-  engine::GameObject& stars = MenuWidgets::Node(object, "Stars", {3 * STAR, STAR}, {0, DISC * 0.5f + 6}).Object();
+  // Three empty stars in a smile across the disc's lower rim, the earned ones over them.
+  engine::GameObject& stars = MenuWidgets::Node(object, "Stars", {3 * STAR, STAR}, {0, -DISC * 0.5f}).Object();
   engine::GameObject* full[3] = {};
   for (int i = 0; i < 3; ++i) {
-    const glm::vec2 place{static_cast<float>(i - 1) * (STAR + 1), i == 1 ? 5.0f : 0.0f};
+    const glm::vec2 place{static_cast<float>(i - 1) * (STAR + 1), i == 1 ? -4.0f : 0.0f};
     MenuWidgets::Picture(stars, "Empty" + std::to_string(i + 1), art.GetSprite("ui/star/empty"), {STAR, STAR}, place);
-    full[i] = &MenuWidgets::Picture(stars, "Star" + std::to_string(i + 1), art.GetSprite("ui/star/full"),
-                                    {STAR, STAR}, place)
-                   .Object();
+    full[i] =
+        &MenuWidgets::Picture(stars, "Star" + std::to_string(i + 1), art.GetSprite("ui/star/full"), {STAR, STAR}, place)
+             .Object();
     full[i]->SetActive(false);
   }
   stars.SetActive(false);
@@ -123,7 +122,8 @@ engine::RectTransform& BuildScroll(engine::GameObject& root, engine::ArtLibrary&
   scroll.horizontal = false;
 
   const float height = MapScene::ContentHeight(levelCount);
-  engine::RectTransform& content = MenuWidgets::Node(view, "Content", {MapScene::COLUMN_WIDTH, height}, {0, 0}, {0.5f, 0});
+  engine::RectTransform& content =
+      MenuWidgets::Node(view, "Content", {MapScene::COLUMN_WIDTH, height}, {0, 0}, {0.5f, 0});
   content.pivot = {0.5f, 0};
   scroll.content = &content;
   BuildPattern(content.Object(), height);
@@ -155,7 +155,8 @@ void BuildHeader(engine::GameObject& root, engine::ArtLibrary& art) {
 }
 
 void BuildFooter(engine::GameObject& root, engine::ArtLibrary& art, MapController& map) {
-  engine::GameObject& shelf = MenuWidgets::Node(root, "FooterShelf", {0, 0}, {0, -MapScene::SHELF_DEPTH}, {0.5f, 0}).Object();
+  engine::GameObject& shelf =
+      MenuWidgets::Node(root, "FooterShelf", {0, 0}, {0, -MapScene::SHELF_DEPTH}, {0.5f, 0}).Object();
   engine::GameObject& footer =
       MenuWidgets::Node(shelf, "Footer", {0, 0}, {MapScene::FOOTER_X, MapScene::FOOTER_Y}).Object();
   footer.AddComponent<MapFooter>();
@@ -163,8 +164,8 @@ void BuildFooter(engine::GameObject& root, engine::ArtLibrary& art, MapControlle
   // A plate behind the buttons, over the levels scrolling past; a tap on it presses no level.
   MenuWidgets::Plate(MenuWidgets::Node(footer, "Plate", {344, 68}, {middle, 0}).Object(), 26);
 
-  engine::Button& shop = DialogLook::LabelledButton(footer, "Shop", "Shop", art.GetSprite("ui/button/blue"),
-                                                    {middle - 76, 0}, {140, 52});
+  engine::Button& shop =
+      DialogLook::LabelledButton(footer, "Shop", "Shop", art.GetSprite("ui/button/blue"), {middle - 76, 0}, {140, 52});
   MenuWidgets::Picture(shop.Object(), "Icon", art.GetSprite("icon/booster/1"), {34, 34}, {-52, 3});
   shop.onClick.Subscribe(map, [m = &map] {
     Sound::PlayButton(Sound::Button::Default);
@@ -205,8 +206,11 @@ void BuildCovers(engine::GameObject& root) {
 }  // namespace
 
 glm::vec2 MapScene::ButtonPosition(int level) {
-  const float k = static_cast<float>(level - 1);
-  return {SWING * std::sin(k * 0.95f), FIRST_BUTTON_Y + k * BUTTON_SPACING};
+  // Middle, right, middle, left: each level is a diagonal step from the one before, so a
+  // level's stars and marker never stand under its neighbours.
+  static constexpr float SIDE[] = {0, 1, 0, -1};
+  const int k = level - 1;
+  return {SWING * SIDE[k % 4], FIRST_BUTTON_Y + static_cast<float>(k) * BUTTON_SPACING};
 }
 
 float MapScene::ContentHeight(int levelCount) {

@@ -22,7 +22,8 @@ using engine::Shape;
 constexpr float PIXELS = engine::UiArt::PAINT_SCALE * engine::ArtScale::PIXELS_PER_UNIT;
 
 Raster Blank(glm::vec2 worldSize) {
-  return Raster(static_cast<int>(std::lround(worldSize.x * PIXELS)), static_cast<int>(std::lround(worldSize.y * PIXELS)));
+  return Raster(static_cast<int>(std::lround(worldSize.x * PIXELS)),
+                static_cast<int>(std::lround(worldSize.y * PIXELS)));
 }
 
 const engine::Sprite& Cached(const std::string& name, glm::vec2 size, const std::function<void(Raster&)>& paint) {
@@ -82,11 +83,12 @@ const engine::Sprite& MenuArt::Marker() {
     const glm::vec2 head{w / 2, w * 0.46f};
     const float r = w * 0.4f;
     // A teardrop: the head's disc joined to the tip at the bottom.
-    const Shape pin = Shape::Disc(head, r).Union(
-        Shape::Polygon({{w / 2 - r * 0.8f, head.y + r * 0.55f}, {w / 2 + r * 0.8f, head.y + r * 0.55f}, {w / 2, h * 0.97f}}));
+    const Shape pin = Shape::Disc(head, r).Union(Shape::Polygon(
+        {{w / 2 - r * 0.8f, head.y + r * 0.55f}, {w / 2 + r * 0.8f, head.y + r * 0.55f}, {w / 2, h * 0.97f}}));
     canvas.Fill(pin.Grow(w * 0.03f), Color::Rgb(0x5A3208));
-    canvas.Fill(pin, Paint::Linear({0, 0}, {0, h}, Gradient{{0, Color::Rgb(0xFFE98A)}, {0.6f, Color::Rgb(0xF0A91E)},
-                                                           {1, Color::Rgb(0xB86A0C)}}));
+    canvas.Fill(pin, Paint::Linear(
+                         {0, 0}, {0, h},
+                         Gradient{{0, Color::Rgb(0xFFE98A)}, {0.6f, Color::Rgb(0xF0A91E)}, {1, Color::Rgb(0xB86A0C)}}));
     canvas.Fill(Shape::Star(head, r * 0.62f, r * 0.27f, 5), Color::White());
     canvas.AddShadow({0, w * 0.04f}, w * 0.05f, Color::Rgb(0x000000, 0.4f));
   });
@@ -112,7 +114,7 @@ const engine::Sprite& MenuArt::Tile() {
   return Cached("map/tile", {TILE_SIZE, TILE_SIZE}, [](Raster& canvas) {
     // A few sparkles at fixed places; the tile repeats without seams because none
     // touches an edge.
-    const glm::vec3 sparkles[] = {{0.2f, 0.25f, 1}, {0.7f, 0.15f, 0.6f}, {0.55f, 0.6f, 0.8f},
+    const glm::vec3 sparkles[] = {{0.2f, 0.25f, 1},    {0.7f, 0.15f, 0.6f},  {0.55f, 0.6f, 0.8f},
                                   {0.15f, 0.8f, 0.5f}, {0.85f, 0.75f, 0.7f}, {0.4f, 0.42f, 0.4f}};
     const float s = canvas.Size().x;
     for (const glm::vec3& p : sparkles) {

@@ -1,8 +1,8 @@
 #pragma once
 // The pictures of the home screen and the level map that the art library has no use for
 // elsewhere: the level discs in their three looks, the marker on the newest level, the
-// trail between levels, the map's background pattern and the settings switches. Painted with the art library's brushes, in its style, on first
-// request and kept for the run. Sizes are the sprites' sizes in world units.
+// trail between levels, the map's background pattern and the settings switches. Painted with the art library's brushes,
+// in its style, on first request and kept for the run. Sizes are the sprites' sizes in world units.
 #include <string_view>
 
 #include "engine/render/Sprite.h"
@@ -11,11 +11,11 @@ class MenuArt {
  public:
   enum class Disc { Open, Current, Locked };
 
-  static constexpr float DISC_SIZE = 0.66f;      // a level disc, with its lip
-  static constexpr float MARKER_SIZE = 0.46f;    // the pin over the newest level
-  static constexpr float DOT_SIZE = 0.14f;        // one dot of the trail
-  static constexpr float TILE_SIZE = 1.2f;       // the background pattern's tile
-  static constexpr float SWITCH_WIDTH = 0.84f;   // the settings switch
+  static constexpr float DISC_SIZE = 0.66f;     // a level disc, with its lip
+  static constexpr float MARKER_SIZE = 0.46f;   // the pin over the newest level
+  static constexpr float DOT_SIZE = 0.14f;      // one dot of the trail
+  static constexpr float TILE_SIZE = 1.2f;      // the background pattern's tile
+  static constexpr float SWITCH_WIDTH = 0.84f;  // the settings switch
   static constexpr float SWITCH_HEIGHT = 0.42f;
 
   static const engine::Sprite& LevelDisc(Disc look);

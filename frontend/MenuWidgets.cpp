@@ -77,8 +77,8 @@ MenuFrame MenuWidgets::Frame(engine::Scene& scene, const std::string& name, cons
   frame.canvas = &scene.CreateObject(name);
   frame.canvas->AddComponent<engine::Canvas>();
 
-  engine::UiImage& backdrop = Picture(*frame.canvas, "Backdrop", art.GetSprite(BackgroundChanger::BACKDROPS[0]),
-                                      BACKDROP_SIZE, {0, 0});
+  engine::UiImage& backdrop =
+      Picture(*frame.canvas, "Backdrop", art.GetSprite(BackgroundChanger::BACKDROPS[0]), BACKDROP_SIZE, {0, 0});
   backdrop.preserveAspect = false;
   auto& changer = backdrop.Object().AddComponent<BackgroundChanger>();
   changer.image = &backdrop;

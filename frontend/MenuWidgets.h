@@ -3,9 +3,8 @@
 // buttons, the ruby counter, the backdrop that follows the player's level, and the frame
 // every menu scene has (event system, canvas, usable-field root, dialog layer, toast).
 #include <array>
-#include <string>
-
 #include <glm/vec2.hpp>
+#include <string>
 
 #include "engine/art/ArtLibrary.h"
 #include "engine/core/GameObject.h"
@@ -44,9 +43,8 @@ class MenuWidgets {
   static engine::UiImage& Picture(engine::GameObject& parent, const std::string& name, const engine::Sprite& sprite,
                                   glm::vec2 size, glm::vec2 position, glm::vec2 anchor = {0.5f, 0.5f});
   // A round icon with its Button; the caller adds the behaviour.
-  static engine::GameObject& IconButton(engine::GameObject& parent, const std::string& name,
-                                        const engine::Sprite& icon, glm::vec2 position,
-                                        glm::vec2 anchor = {0.5f, 0.5f});
+  static engine::GameObject& IconButton(engine::GameObject& parent, const std::string& name, const engine::Sprite& icon,
+                                        glm::vec2 position, glm::vec2 anchor = {0.5f, 0.5f});
   // The player's rubies on a dark pill: the ruby and the balance label.
   static engine::GameObject& RubyCounter(engine::GameObject& parent, engine::ArtLibrary& art, glm::vec2 position,
                                          glm::vec2 anchor);
@@ -55,6 +53,5 @@ class MenuWidgets {
 
   // The event system, the canvas with the backdrop of the player's region, the usable
   // root, the dialog layer with the menu dialogs and those of `setup`, and the toast.
-  static MenuFrame Frame(engine::Scene& scene, const std::string& name, const MenuSceneSetup& setup,
-                         bool homeBackdrop);
+  static MenuFrame Frame(engine::Scene& scene, const std::string& name, const MenuSceneSetup& setup, bool homeBackdrop);
 };

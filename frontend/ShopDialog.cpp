@@ -71,18 +71,18 @@ void BoosterRow(engine::GameObject& content, ShopDialog& shop, engine::ArtLibrar
   Rounded(row, "Dish", {40, 40}, {-ROW.x / 2 + 26, 0}, engine::Color::Rgb(0x3A1E6A));
   Picture(row, "Picture", SpriteOf(art, look.picture), {34, 34}, {-ROW.x / 2 + 26, 0});
   engine::UiImage& badge = Rounded(row, "Badge", {19, 19}, {-ROW.x / 2 + 42, 14}, engine::Color::Rgb(0xE0303C));
-  engine::UiText& count = DialogLook::Label(badge.Object(), "Count", "", 12, {0, 0}, {30, 19},
-                                            engine::Color::Rgb(0x3A0610));
+  engine::UiText& count =
+      DialogLook::Label(badge.Object(), "Count", "", 12, {0, 0}, {30, 19}, engine::Color::Rgb(0x3A0610));
   count.style.outline = 2;
   count.Object().AddComponent<BoosterNumber>().boosterID = id;
 
   engine::UiText& name = DialogLook::Label(row, "Name", std::string(look.name), 15, {-16, 8}, {120, 20});
   name.alignH = engine::TextAlignH::Left;
   name.autoShrink = true;
-  engine::UiText& yield =
-      DialogLook::Label(row, "Yield", "x" + std::to_string(ShopDialog::BOOSTER_NUMBERS[static_cast<std::size_t>(id)]) +
-                                          "  " + std::string(look.use),
-                        10, {-16, -10}, {120, 16});
+  engine::UiText& yield = DialogLook::Label(
+      row, "Yield",
+      "x" + std::to_string(ShopDialog::BOOSTER_NUMBERS[static_cast<std::size_t>(id)]) + "  " + std::string(look.use),
+      10, {-16, -10}, {120, 16});
   yield.alignH = engine::TextAlignH::Left;
   yield.autoShrink = true;
   yield.color = engine::Color::Rgb(0xFFD966);

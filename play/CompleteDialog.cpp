@@ -39,8 +39,9 @@ engine::AnimationClip StarsClip(const std::string& name, int lit) {
     }
     const float at = static_cast<float>(i - 1) * APART;
     clip.Alpha({{0, 0}, {at, 0}, {at + 0.08f, 1}}, path);
-    clip.Scale({{0, 0}, {at, 0}, {at + POP * 0.6f, 1.3f, engine::Ease::OutQuad}, {at + POP, 1, engine::Ease::InOutSine}},
-               path);
+    clip.Scale(
+        {{0, 0}, {at, 0}, {at + POP * 0.6f, 1.3f, engine::Ease::OutQuad}, {at + POP, 1, engine::Ease::InOutSine}},
+        path);
     clip.RotationZ({{0, 0}, {at, -40}, {at + POP, 0, engine::Ease::OutQuad}}, path);
   }
   return clip;
@@ -155,8 +156,9 @@ engine::Template CompleteDialog::Template(engine::ArtLibrary* art) {
     engine::UiText& number = DialogLook::Label(root, "Score", "0", 40, {0, -18}, {240, 48});
     auto& pulse = number.Object().AddComponent<engine::Animator>();
     pulse.AddState(engine::Animator::IDLE_STATE);
-    pulse.AddState("Animate", engine::AnimationClip("score_done", 0.35f)
-                                  .Scale({{0, 1}, {0.15f, 1.3f, engine::Ease::OutQuad}, {0.35f, 1, engine::Ease::InOutSine}}));
+    pulse.AddState("Animate",
+                   engine::AnimationClip("score_done", 0.35f)
+                       .Scale({{0, 1}, {0.15f, 1.3f, engine::Ease::OutQuad}, {0.35f, 1, engine::Ease::InOutSine}}));
     pulse.AddTransition(engine::Animator::IDLE_STATE, "Animate").OnTrigger("animate");
     pulse.AddTransition("Animate", engine::Animator::IDLE_STATE).AfterClip();
 

@@ -1,7 +1,8 @@
 #include "play/Guide.h"
 
+#include <algorithm>
 #include <array>
-#include <utility>
+#include <vector>
 
 #include "engine/core/Timer.h"
 
@@ -20,26 +21,24 @@ bool Guide::IsShowing() const {
 }
 
 std::optional<Guide::Type> Guide::ForLevel(int level) {
-  static constexpr std::pair<int, Type> TABLE[] = {
-      {2, Type::TipSkipBall},       {4, Type::TipSkipBall},
-      {5, Type::TipSwitchBalls},    {7, Type::TipSwitchBalls},    {34444, Type::TipSwitchBalls},
-      {310, Type::boss},            {320, Type::boss},            {330, Type::boss},
-      {340, Type::boss},            {350, Type::boss},            {420, Type::boss},
-      {440, Type::boss},            {20, Type::bossxanh},         {40, Type::bossxanh},
-      {60, Type::bossxanh},         {80, Type::bossxanh},         {100, Type::bossxanh},
-      {410, Type::bossxanh},        {430, Type::bossxanh},        {8, Type::khicau},
-      {12, Type::khicau},           {23, Type::khicau},           {30000, Type::khicau},
-      {2500, Type::bang},           {3500, Type::bang},           {7000, Type::bang},
-      {210, Type::bossbang},        {220, Type::bossbang},        {230, Type::bossbang},
-      {240, Type::bossbang},        {250, Type::bossbang},        {260, Type::bossbang},
-      {6, Type::bossbien},          {19, Type::bossbien},         {120, Type::banhno},
-      {140, Type::banhno},          {160, Type::banhno},          {180, Type::banhno},
-      {200, Type::banhno},          {10, Type::bomtime},          {35, Type::bomtime},
-      {69, Type::bomtime},          {83, Type::bomtime},          {134, Type::bomtime},
-      {219, Type::bomtime},         {313, Type::bomtime},         {851, Type::bomtime},
+  struct Row {
+    Type type;
+    std::vector<int> levels;
   };
-  for (const auto& [listed, type] : TABLE)
-    if (listed == level) return type;
+  static const Row TABLE[] = {
+      {Type::TipSkipBall, {2, 4}},
+      {Type::TipSwitchBalls, {5, 7, 34444}},
+      {Type::boss, {310, 320, 330, 340, 350, 420, 440}},
+      {Type::bossxanh, {20, 40, 60, 80, 100, 410, 430}},
+      {Type::khicau, {8, 12, 23, 30000}},
+      {Type::bang, {2500, 3500, 7000}},
+      {Type::bossbang, {210, 220, 230, 240, 250, 260}},
+      {Type::bossbien, {6, 19}},
+      {Type::banhno, {120, 140, 160, 180, 200}},
+      {Type::bomtime, {10, 35, 69, 83, 134, 219, 313, 851}},
+  };
+  for (const Row& row : TABLE)
+    if (std::find(row.levels.begin(), row.levels.end(), level) != row.levels.end()) return row.type;
   return std::nullopt;
 }
 

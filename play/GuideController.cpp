@@ -87,9 +87,8 @@ GuideController& GuideController::Build(engine::GameObject& parent, engine::ArtL
   for (int i = 0; i < Guide::TYPE_COUNT; ++i) {
     const auto type = static_cast<Guide::Type>(i);
     const Tip& tip = TIPS[static_cast<std::size_t>(i)];
-    engine::GameObject& holder = LevelLook::Node(root, std::string("Tip_") + std::string(Guide::TypeName(type)), CARD,
-                                                 {0, 0})
-                                     .Object();
+    engine::GameObject& holder =
+        LevelLook::Node(root, std::string("Tip_") + std::string(Guide::TypeName(type)), CARD, {0, 0}).Object();
     auto& guide = holder.AddComponent<Guide>();
     guide.type = type;
     // The swap tip waits for the player to touch the cannon; the others go by themselves.
@@ -105,14 +104,16 @@ GuideController& GuideController::Build(engine::GameObject& parent, engine::ArtL
                      engine::Color::Rgb(0xFFD966, 0.5f));
     LevelLook::Picture(content, "Picture", art ? art->GetSprite(tip.picture) : engine::Sprite{}, {48, 48},
                        {-CARD.x / 2 + 40, 0});
-    auto& text = LevelLook::Node(content, "Text", {CARD.x - 96, CARD.y - 26}, {30, 8}).Object().AddComponent<WrappedText>();
+    auto& text =
+        LevelLook::Node(content, "Text", {CARD.x - 96, CARD.y - 26}, {30, 8}).Object().AddComponent<WrappedText>();
     text.text = std::string(tip.text);
     text.height = 15;
     text.color = DialogLook::TEXT_COLOR;
     text.style.size = 40;
     text.style.weight = engine::FontWeight::Bold;
     text.alignH = engine::TextAlignH::Left;
-    engine::UiText& hint = DialogLook::Label(content, "Hint", "Tap to close", 10, {30, -CARD.y / 2 + 12}, {CARD.x - 96, 14});
+    engine::UiText& hint =
+        DialogLook::Label(content, "Hint", "Tap to close", 10, {30, -CARD.y / 2 + 12}, {CARD.x - 96, 14});
     hint.color = LevelLook::GOLD;
     hint.alignH = engine::TextAlignH::Left;
     content.SetActive(false);

@@ -56,8 +56,8 @@ void BuildHud(engine::GameObject& hud, engine::ArtLibrary* art, LevelDialogs& bu
   built.progress = &CProgress::Build(top, art, 150, {0, TOP_BAR_HEIGHT / 2 - 78});
   built.freezeBar = &TimerNo::Build(top, 120, {0, TOP_BAR_HEIGHT / 2 - 96});
 
-  engine::Button& pause = LevelLook::PictureButton(hud, "PauseButton", art ? art->GetSprite("icon/pause") : engine::Sprite{},
-                                                   {42, 42}, {-28, -28}, {1, 1});
+  engine::Button& pause = LevelLook::PictureButton(
+      hud, "PauseButton", art ? art->GetSprite("icon/pause") : engine::Sprite{}, {42, 42}, {-28, -28}, {1, 1});
   pause.onClick.Subscribe(pause, [] {
     Sound::PlayButton(Sound::Button::Default);
     ShowPause();
@@ -90,7 +90,8 @@ void BuildDialogLayer(engine::Scene& scene, engine::ArtLibrary* art, LevelDialog
   put(DialogType::Complete, CompleteDialog::Template(art));
   Toast& toast = DialogLayer::AddToast(canvas);
   // The shop's and the offer's longest message fits the screen's width at this height.
-  if (engine::UiText* message = toast.messageTransform ? toast.messageTransform->GetComponent<engine::UiText>() : nullptr)
+  if (engine::UiText* message =
+          toast.messageTransform ? toast.messageTransform->GetComponent<engine::UiText>() : nullptr)
     message->height = TOAST_TEXT_HEIGHT;
   if (!scene.FindObjectOfType<ScreenFader>()) DialogLayer::AddScreenFader(scene);
   built.dialogs = &controller;
@@ -107,7 +108,8 @@ void BuildDialogLayer(engine::Scene& scene, engine::ArtLibrary* art, LevelDialog
 
 LevelDialogs BuildLevelDialogs(engine::Scene& scene, engine::ArtLibrary* art) {
   LevelDialogs built;
-  if (!scene.FindObjectOfType<engine::EventSystem>()) scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+  if (!scene.FindObjectOfType<engine::EventSystem>())
+    scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
   engine::GameObject& hud = scene.CreateObject(LevelDialogs::HUD_NAME);
   hud.AddComponent<engine::Canvas>().sortingOrder = LevelDialogs::HUD_SORTING_ORDER;
   built.hud = &hud;

@@ -1,9 +1,9 @@
 #pragma once
-// What the level's dialogs, booster bar, ultimate gauge, countdown and freeze bar ask of
+// What the level's dialogs, booster bar, ultimate gauge and countdown ask of
 // the level controller and of the shooter and chains it runs, in one place. The level
 // controller implements it and registers itself as `current`; with none registered the
 // pieces act on nothing: boosters and the gauge are not used up, a continue is not sold,
-// the countdown and the give-up button end nothing, the freeze bar stays empty.
+// the countdown and the give-up button end nothing.
 #include <optional>
 #include <string_view>
 
@@ -15,18 +15,14 @@ class LevelDialogsOutlet {
  public:
   static inline LevelDialogsOutlet* current = nullptr;
 
-  // The freezing effect's clock: seconds left of `total`.
-  struct FreezeClock {
-    float time = 0;
-    float total = 0;
-  };
-
   virtual ~LevelDialogsOutlet() = default;
 
   // The level has ended (won or lost): boosters do nothing, the back key opens nothing.
   virtual bool IsLevelCompleted() const = 0;
-  // Ends the level as it stands now: lost unless it was already won. Once per level.
-  virtual void OnComplete() = 0;
+  // Ends the level as it stands now (the level controller's OnComplete): lost unless it
+  // was already won; once per level. `reason` names the cause for the trace: "gave_up"
+  // (the continue offer), "timer" (the countdown of a level lost by the clock).
+  virtual void EndLevel(std::string_view reason) = 0;
   // Counts one more cleared path; the countdown of a level won by the clock sends 100.
   virtual void OnCompletePath(int pathIndex) = 0;
   // A paid continue: the chains run backward for 5 s and the level is played on.
@@ -45,9 +41,6 @@ class LevelDialogsOutlet {
   virtual void RainBomb() = 0;
   // The booster's short backward run of every chain.
   virtual void Backward() = 0;
-
-  // The freezing effect's clock while one runs; none otherwise.
-  virtual std::optional<FreezeClock> Freeze() const { return std::nullopt; }
 
   // The interstitial advert's pacing gate, and showing one. Adverts come with their own
   // service; until the level has one the gate stays closed.

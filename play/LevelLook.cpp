@@ -18,8 +18,8 @@ engine::RectTransform& LevelLook::Node(engine::GameObject& parent, const std::st
   return rect;
 }
 
-engine::UiImage& LevelLook::Picture(engine::GameObject& parent, const std::string& name,
-                                    const engine::Sprite& sprite, glm::vec2 size, glm::vec2 position) {
+engine::UiImage& LevelLook::Picture(engine::GameObject& parent, const std::string& name, const engine::Sprite& sprite,
+                                    glm::vec2 size, glm::vec2 position) {
   auto& image = Node(parent, name, size, position).Object().AddComponent<engine::UiImage>();
   image.sprite = sprite;
   image.preserveAspect = true;
@@ -57,8 +57,7 @@ engine::Button& LevelLook::PictureButton(engine::GameObject& parent, const std::
 }
 
 engine::UiText& LevelLook::Badge(engine::GameObject& parent, glm::vec2 position, float diameter, engine::Color fill) {
-  engine::UiImage& plate =
-      Plate(parent, "Badge", {diameter, diameter}, position, fill, engine::Color::Rgb(0xFFF6E0));
+  engine::UiImage& plate = Plate(parent, "Badge", {diameter, diameter}, position, fill, engine::Color::Rgb(0xFFF6E0));
   engine::UiText& number = DialogLook::Label(plate.Object(), "Number", "", diameter * 0.62f, {0, 0},
                                              {diameter * 1.6f, diameter}, engine::Color::Rgb(0x3A0610));
   number.style.outline = 2;

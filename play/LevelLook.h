@@ -27,8 +27,8 @@ class LevelLook {
   static engine::UiImage& Picture(engine::GameObject& parent, const std::string& name, const engine::Sprite& sprite,
                                   glm::vec2 size, glm::vec2 position);
   // A rounded plain rectangle with a light rim, letting the pointer through.
-  static engine::UiImage& Plate(engine::GameObject& parent, const std::string& name, glm::vec2 size,
-                                glm::vec2 position, engine::Color fill = PLATE, engine::Color rim = RIM);
+  static engine::UiImage& Plate(engine::GameObject& parent, const std::string& name, glm::vec2 size, glm::vec2 position,
+                                engine::Color fill = PLATE, engine::Color rim = RIM);
   // A button that is a picture (a round icon), kept in proportion.
   static engine::Button& PictureButton(engine::GameObject& parent, const std::string& name,
                                        const engine::Sprite& sprite, glm::vec2 size, glm::vec2 position,
@@ -42,6 +42,5 @@ class LevelLook {
   static engine::Sprite Ring(int pixels, float thickness);
   // A line of text in the game's style over a playing field: bold, with a dark outline.
   static engine::UiText& FieldText(engine::GameObject& parent, const std::string& name, const std::string& text,
-                                   float height, glm::vec2 size, glm::vec2 position,
-                                   glm::vec2 anchor = {0.5f, 0.5f});
+                                   float height, glm::vec2 size, glm::vec2 position, glm::vec2 anchor = {0.5f, 0.5f});
 };

@@ -41,9 +41,9 @@ engine::Routine TimerCountdown::CountDown() {
         Sound::Play(Sound::Others::timer, 0.5f);
         // One frame's worth of rise, in world units (the canvas has 100 units to one).
         engine::GameObject& object = warning->Object();
-        object.SetLocalPosition(object.LocalPosition() +
-                                glm::vec3(0, HURRY_UP_RISE * engine::Time::deltaTime *
-                                                 engine::Canvas::UNITS_PER_WORLD_UNIT, 0));
+        object.SetLocalPosition(
+            object.LocalPosition() +
+            glm::vec3(0, HURRY_UP_RISE * engine::Time::deltaTime * engine::Canvas::UNITS_PER_WORLD_UNIT, 0));
       }
     }
   }
@@ -51,7 +51,7 @@ engine::Routine TimerCountdown::CountDown() {
     if (winOrLose)
       level->OnCompletePath(CLOCK_PATH);
     else
-      level->OnComplete();
+      level->EndLevel(END_REASON);
   }
   if (engine::UiText* text = timerCountdown.Get()) text->Object().SetActive(false);
   if (engine::UiText* warning = hurryUp.Get()) warning->Object().SetActive(false);
@@ -67,8 +67,7 @@ TimerCountdown& TimerCountdown::Build(engine::GameObject& parent, int seconds, b
   text.alignH = engine::TextAlignH::Left;
   text.color = engine::Color::Rgb(0xFFF6E0);
 
-  engine::UiText& warning =
-      LevelLook::FieldText(parent, "HurryUp", "Hurry up!", 40, {300, 56}, {0, 60});
+  engine::UiText& warning = LevelLook::FieldText(parent, "HurryUp", "Hurry up!", 40, {300, 56}, {0, 60});
   warning.color = engine::Color::Rgb(0xFF5A3C);
   warning.style.outlineColor = engine::Color::Rgb(0x3A0610);
   auto& pulse = warning.Object().AddComponent<engine::Animator>();

@@ -19,13 +19,16 @@ class TimerCountdown : public engine::Component {
   static constexpr float TICK = 1;
   // The path number the countdown reports when it wins the level.
   static constexpr int CLOCK_PATH = 100;
-  // How far the warning is nudged up when it shows, in world units per second of a frame.
+  // Why the level ended, when the clock loses it.
+  static constexpr const char* END_REASON = "timer";
+  // The warning is nudged up by one frame's worth of this speed (world units per second)
+  // when it shows.
   static constexpr float HURRY_UP_RISE = 1;
 
   static inline engine::Ref<TimerCountdown> instance;
 
   engine::Ref<engine::UiText> timerCountdown;
-  int timed = 60;  // seconds left
+  int timed = 60;          // seconds left
   bool winOrLose = false;  // true: running out of time wins the level
   engine::Ref<engine::UiText> hurryUp;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "play/LevelDialogsOutlet.h"
+#include "chain/UltimateIceBoom.h"
 #include "play/LevelLook.h"
 
 void TimerNo::Start() {
@@ -11,11 +11,10 @@ void TimerNo::Start() {
 }
 
 void TimerNo::Update() {
-  const LevelDialogsOutlet* level = LevelDialogsOutlet::current;
-  const auto freeze = level ? level->Freeze() : std::nullopt;
-  hearth = freeze ? freeze->time : 0;
-  maxHearth = freeze ? freeze->total : 0;
-  // A freeze with no length has nothing left to show.
+  const UltimateIceBoom* ice = UltimateIceBoom::instance.Get();
+  hearth = ice ? ice->time : 0;
+  maxHearth = ice ? ice->timeH : 0;
+  // A bomb with no time has nothing left to show; one gone off has run below 0.
   Show(maxHearth > 0 ? std::clamp(hearth / maxHearth, 0.0f, 1.0f) : 0);
 }
 

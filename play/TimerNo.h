@@ -1,7 +1,7 @@
 #pragma once
-// The freeze-time bar: while the freezing effect holds the chains, the bar shows the share
-// of its time that is left, emptying as it runs out. With no freezing effect running the
-// bar is empty and hidden (with its frame, `back`).
+// The freeze-time bar of a level with an ice bomb: the share of the bomb's time that is
+// left (UltimateIceBoom's time of timeH), emptying as it runs out. With no ice bomb in the
+// level, or once it has gone off, the bar is empty and hidden (with its frame, `back`).
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
@@ -12,8 +12,8 @@
 class TimerNo : public engine::Component {
  public:
   static inline engine::Ref<engine::UiImage> timeBar;
-  static inline float hearth = 0;  // seconds of freeze left
-  float maxHearth = 0;             // the freeze's whole time
+  static inline float hearth = 0;  // the bomb's seconds left
+  float maxHearth = 0;             // the bomb's whole time
   engine::Ref<engine::GameObject> back;
 
   // timeBar becomes the object's own image.

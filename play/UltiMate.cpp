@@ -67,10 +67,11 @@ UltiMate& UltiMate::Build(engine::GameObject& parent, engine::ArtLibrary* art, f
   auto& animator = object.AddComponent<engine::Animator>();
   // At rest the glow is out; full, it breathes and the gauge swells.
   animator.AddState(engine::Animator::IDLE_STATE, engine::AnimationClip("gauge_idle", 0).Alpha({{0, 0}}, "Glow"));
-  animator.AddState(FULL_STATE, engine::AnimationClip("glass", 0.8f, true)
-                                    .Scale({{0, 1}, {0.4f, 1.12f, engine::Ease::InOutSine}, {0.8f, 1, engine::Ease::InOutSine}})
-                                    .Alpha({{0, 0}, {0.4f, 0.55f, engine::Ease::InOutSine}, {0.8f, 0, engine::Ease::InOutSine}},
-                                           "Glow"));
+  animator.AddState(
+      FULL_STATE,
+      engine::AnimationClip("glass", 0.8f, true)
+          .Scale({{0, 1}, {0.4f, 1.12f, engine::Ease::InOutSine}, {0.8f, 1, engine::Ease::InOutSine}})
+          .Alpha({{0, 0}, {0.4f, 0.55f, engine::Ease::InOutSine}, {0.8f, 0, engine::Ease::InOutSine}}, "Glow"));
   animator.AddTransition(engine::Animator::IDLE_STATE, FULL_STATE).WhenBool(FULL_FLAG, true);
   animator.AddTransition(FULL_STATE, engine::Animator::IDLE_STATE).WhenBool(FULL_FLAG, false);
 

@@ -55,7 +55,7 @@ void VideoBack::Close() {
 void VideoBack::RubiesClick() {
   if (!isShowing || answered_) return;
   LevelDialogsOutlet* level = LevelDialogsOutlet::current;
-  if (CurrencyController::GetBalance() > CONTINUE_PRICE - 1) {
+  if (CurrencyController::GetBalance() >= CONTINUE_PRICE) {
     // With no level to continue, nothing is sold.
     if (!level || !CurrencyController::DebitBalance(CONTINUE_PRICE)) return;
     answered_ = true;
@@ -78,7 +78,7 @@ void VideoBack::DongOver() {
   if (!isShowing || answered_) return;
   answered_ = true;
   Close();
-  if (LevelDialogsOutlet* level = LevelDialogsOutlet::current) level->OnComplete();
+  if (LevelDialogsOutlet* level = LevelDialogsOutlet::current) level->EndLevel(GIVE_UP_REASON);
 }
 
 void VideoBack::ReplayClick() {
@@ -107,8 +107,8 @@ engine::Template VideoBack::Template(engine::ArtLibrary* art) {
     title.text = "Continue?";
     dialog.title = &title;
     WrappedText& message = DialogLook::Message(root, PANEL);
-    message.text = "The chain is at the hole!\nPay " + std::to_string(CONTINUE_PRICE) +
-                   " rubies and it rolls back for 5 seconds.";
+    message.text =
+        "The chain is at the hole!\nPay " + std::to_string(CONTINUE_PRICE) + " rubies and it rolls back for 5 seconds.";
     message.height = 17;
     engine::RectTransform::Of(message.Object()).sizeDelta = {PANEL.x - 60, 80};
     engine::RectTransform::Of(message.Object()).SetAnchoredPosition({0, 64});
@@ -123,9 +123,8 @@ engine::Template VideoBack::Template(engine::ArtLibrary* art) {
     balance.Object().AddComponent<CurrencyBallance>();
 
     // Pay: the price with its ruby.
-    engine::Button& pay =
-        DialogLook::LabelledButton(root, "Rubies", "Continue  " + std::to_string(CONTINUE_PRICE), green, {0, PAY_Y},
-                                   {210, 50});
+    engine::Button& pay = DialogLook::LabelledButton(root, "Rubies", "Continue  " + std::to_string(CONTINUE_PRICE),
+                                                     green, {0, PAY_Y}, {210, 50});
     if (engine::GameObject* label = pay.Object().FindChild("Label"))
       engine::RectTransform::Of(*label).SetAnchoredPosition({-16, 2});
     LevelLook::Picture(pay.Object(), "Ruby", ruby, {26, 26}, {72, 2});

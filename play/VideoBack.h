@@ -1,8 +1,8 @@
 #pragma once
 // The continue offer, shown when the fifth ball falls into the hole. Half a second after
-// it opens the level stands still. The player may pay CONTINUE_PRICE rubies (with more
-// than CONTINUE_PRICE - 1 in the purse) to have the chains run backward for 5 s and play
-// on; with too few, a message says so and the shop opens in its place. Or the player gives
+// it opens the level stands still. The player may pay CONTINUE_PRICE rubies (with at least
+// that many in the purse) to have the chains run backward for 5 s and play on; with too
+// few, a message says so and the shop opens in its place. Or the player gives
 // up and the level ends as lost. Closing it any other way lets the level run on unpaid,
 // and the eighth ball in the hole ends it.
 //
@@ -25,6 +25,8 @@ class VideoBack : public YesNoDialog {
   static constexpr float PAUSE_DELAY = 0.5f;
   static constexpr float MESSAGE_SECONDS = 1.5f;
   static constexpr std::string_view NOT_ENOUGH_RUBIES = "Not enough rubies, please buy more.";
+  // Why the level ended, when the player gave up.
+  static constexpr const char* GIVE_UP_REASON = "gave_up";
 
   static inline engine::Ref<VideoBack> instance;
 

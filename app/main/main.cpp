@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameFlow.h"
 #include "app/GameFolders.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
@@ -27,7 +28,16 @@ int main(int argc, char** argv) {
   engine::ArtLibrary art;
   if (options.gallery)
     return app::RunWindowed(options, [&](engine::Scene& scene, engine::TextEngine*) { app::BuildGallery(scene, art); });
-  // The bot, a replay or the player's own pointer, and the recording of it.
+  // With no level named, the player meets the game: home screen, map, levels.
+  if (!options.level && !options.levelFile && !options.bot && !options.replay)
+    return app::RunWindowed(options, [&](engine::Scene& scene, engine::TextEngine*) {
+      app::GameContext context;
+      context.art = &art;
+      context.levelsDir = app::FindSettingsFile().parent_path() / "levels";
+      app::BuildGame(scene, context);
+    });
+
+  // A level played directly: by the player, the bot or a replay, and maybe recorded.
   app::PlayInput input(options, options.seed.value_or(0));
   if (!input.Error().empty()) {
     std::cerr << "chainburst: " << input.Error() << '\n';

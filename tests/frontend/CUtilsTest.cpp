@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <glm/geometric.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/geometric.hpp>
 
 #include "engine/core/Random.h"
 #include "engine/ui/UiImage.h"
@@ -25,11 +24,17 @@ struct PickCase {
 
 TEST(ChooseRandomWithProbsTest, PicksByWeightFromTheGivenDraw) {
   const PickCase cases[] = {
-      {{0, 0, 5}, 0.0f, 2}, {{0, 0, 5}, 0.4f, 2}, {{0, 0, 5}, 1.0f, 2},
-      {{1, 1}, 0.5f, 1},    {{1, 1}, 0.49f, 0},   {{1, 1}, 1.0f, 1},
+      {{0, 0, 5}, 0.0f, 2},
+      {{0, 0, 5}, 0.4f, 2},
+      {{0, 0, 5}, 1.0f, 2},
+      {{1, 1}, 0.5f, 1},
+      {{1, 1}, 0.49f, 0},
+      {{1, 1}, 1.0f, 1},
       // The one-path item weights: 100/425 each for 0..2, then 5/425 for index 3.
-      {{100, 100, 100, 5, 100, 20}, 302.0f / 425, 3}, {{100, 100, 100, 5, 100, 20}, 306.0f / 425, 4},
-      {{2, 0, 3}, 0.39f, 0}, {{2, 0, 3}, 0.41f, 2},
+      {{100, 100, 100, 5, 100, 20}, 302.0f / 425, 3},
+      {{100, 100, 100, 5, 100, 20}, 306.0f / 425, 4},
+      {{2, 0, 3}, 0.39f, 0},
+      {{2, 0, 3}, 0.41f, 2},
   };
   for (const PickCase& c : cases)
     EXPECT_EQ(CUtils::ChooseRandomWithProbs(c.weights, c.random), c.expected)

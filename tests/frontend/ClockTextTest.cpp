@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/ui/UiText.h"
-#include "frontend/ClockText.h"
 #include "frontend/CUtils.h"
+#include "frontend/ClockText.h"
 #include "tests/frontend/MenuTestSupport.h"
 
 namespace frontendtest {

@@ -12,13 +12,7 @@
 namespace frontendtest {
 namespace {
 
-class DonotDestroyOnLoadTest : public MenuTest {
- protected:
-  void TearDown() override {
-    DonotDestroyOnLoad::instance.Reset();
-    MenuTest::TearDown();
-  }
-};
+class DonotDestroyOnLoadTest : public MenuTest {};
 
 TEST_F(DonotDestroyOnLoadTest, TheFirstSurvivesLoadsAndASecondDestroysItself) {
   SceneLoader& loader = AddLoader();
@@ -49,13 +43,13 @@ TEST_F(DonotDestroyOnLoadTest, TheControllerMakesTheServicesOnlyWhenNoneExist) {
     object.AddComponent<DonotDestroyOnLoad>();
   };
   const auto controller = [this, &services](const std::string& name) -> BaseController& {
-    BaseController* made = nullptr;
+    BaseController* built = nullptr;
     scene.Instantiate([&](engine::GameObject& o) {
-      made = &o.AddComponent<BaseController>();
-      made->sceneName = name;
-      made->donotDestroyOnLoad = services;
+      built = &o.AddComponent<BaseController>();
+      built->sceneName = name;
+      built->donotDestroyOnLoad = services;
     });
-    return *made;
+    return *built;
   };
   controller("Home");
   controller("Map");

@@ -32,7 +32,8 @@ TEST_F(GridTileTest, FillsFourQuadrantsEdgeToEdge) {
     const glm::vec2 size = engine::RectTransform::Of(*copy).Size();
     EXPECT_NEAR(size.x, 120, 1e-3);
     EXPECT_NEAR(size.y, 80, 1e-3);
-    places.insert({static_cast<int>(std::lround(copy->LocalPosition().x)), static_cast<int>(std::lround(copy->LocalPosition().y))});
+    places.insert({static_cast<int>(std::lround(copy->LocalPosition().x)),
+                   static_cast<int>(std::lround(copy->LocalPosition().y))});
   }
   const std::set<std::pair<int, int>> expected = [] {
     std::set<std::pair<int, int>> all;

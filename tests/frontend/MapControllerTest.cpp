@@ -64,9 +64,9 @@ struct RateCase {
 
 TEST_F(MapControllerTest, AsksToRateAtItsMilestonesAtMostEveryHalfHour) {
   const RateCase cases[] = {
-      {6, -1, false, true},   {7, -1, false, false},  {5, -1, false, false},   {10, -1, false, true},
-      {15, -1, false, true},  {12, -1, false, false}, {10, 1200, false, false}, {10, 1800, false, false},
-      {10, 1801, false, true}, {6, -1, true, false},  {20, 4000, false, true},
+      {6, -1, false, true},    {7, -1, false, false},  {5, -1, false, false},    {10, -1, false, true},
+      {15, -1, false, true},   {12, -1, false, false}, {10, 1200, false, false}, {10, 1800, false, false},
+      {10, 1801, false, true}, {6, -1, true, false},   {20, 4000, false, true},
   };
   for (const RateCase& c : cases) {
     CPlayerPrefs::DeleteAll();

@@ -26,7 +26,8 @@ class SceneButtonsTest : public MapTest {
     MapTest::SetUp();
     AddAudio();
     // The test's screen is part of every scene here, so that a load leaves it standing.
-    for (engine::GameObject* kept : {&events->Object(), &canvas->Object(), scene.Find("Audio")}) kept->SetPersistent(true);
+    for (engine::GameObject* kept : {&events->Object(), &canvas->Object(), scene.Find("Audio")})
+      kept->SetPersistent(true);
     loader = &AddLoader();
     loader->LoadNow(SceneLoader::PLAY_SCENE);
     built.clear();

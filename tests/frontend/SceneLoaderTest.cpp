@@ -16,10 +16,10 @@ namespace {
 class LoadingCaller : public engine::Component {
  public:
   int sceneIndex = 1;
-  bool aliveAfterAsking = false;
+  bool* aliveAfterAsking = nullptr;
   void Update() override {
     CUtils::LoadScene(sceneIndex, false);
-    aliveAfterAsking = !Object().IsDestroyed() && Object().GetComponent<LoadingCaller>() == this;
+    *aliveAfterAsking = !Object().IsDestroyed() && Object().GetComponent<LoadingCaller>() == this;
   }
 };
 
@@ -35,12 +35,13 @@ class SceneLoaderTest : public MenuTest {
 TEST_F(SceneLoaderTest, ALoadAskedInAHookHappensAtTheEndOfThatFrame) {
   ASSERT_TRUE(loader->LoadNow(SceneLoader::HOME_SCENE));
   engine::GameObject& caller = scene.CreateObject("Caller");
-  LoadingCaller& asking = caller.AddComponent<LoadingCaller>();
+  bool aliveAfterAsking = false;
+  caller.AddComponent<LoadingCaller>().aliveAfterAsking = &aliveAfterAsking;
   engine::Ref<engine::GameObject> callerRef(caller);
   engine::Ref<engine::GameObject> oldScene(scene.Find("Scene0"));
 
   Step();
-  EXPECT_TRUE(asking.aliveAfterAsking) << "the caller is not destroyed inside its own hook";
+  EXPECT_TRUE(aliveAfterAsking) << "the caller is not destroyed inside its own hook";
   EXPECT_EQ(built, (std::vector<int>{0, 1}));
   EXPECT_EQ(loader->CurrentScene(), 1);
   EXPECT_FALSE(callerRef) << "the old scene is gone once the frame is over";

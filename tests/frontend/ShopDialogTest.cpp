@@ -164,7 +164,8 @@ TEST_F(ShopDialogTest, ItsBoostersAreOnItsFirstTab) {
   ShopDialog& shop = OpenShop();
   EXPECT_EQ(shop.tabs->currentTab, 0);
   EXPECT_TRUE(shop.Object().FindChild("Boosters")->ActiveSelf());
-  for (int id = 0; id < 5; ++id) EXPECT_NE(shop.Object().FindChild("Boosters")->FindChild("Booster" + std::to_string(id)), nullptr);
+  for (int id = 0; id < 5; ++id)
+    EXPECT_NE(shop.Object().FindChild("Boosters")->FindChild("Booster" + std::to_string(id)), nullptr);
 }
 
 }  // namespace

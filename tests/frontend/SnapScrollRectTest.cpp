@@ -23,8 +23,8 @@ TEST(SnapScrollRectRulesTest, NearestPageTakesTheFirstOnTies) {
 }
 
 TEST(SnapScrollRectRulesTest, AFlingSkipsAPagePerTenOfTheSquareRootOfItsSpeed) {
-  const std::pair<float, int> cases[] = {{0, 0},      {99, 0},      {100, -1},   {399, -1}, {400, -2},
-                                         {900, -3},   {-99.9f, 0},  {-100, 1},   {-400, 2}, {-2500, 5}};
+  const std::pair<float, int> cases[] = {{0, 0},    {99, 0},     {100, -1}, {399, -1}, {400, -2},
+                                         {900, -3}, {-99.9f, 0}, {-100, 1}, {-400, 2}, {-2500, 5}};
   for (const auto& [velocity, steps] : cases) EXPECT_EQ(SnapScrollRect::FlingSteps(velocity), steps) << velocity;
 }
 

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include <glm/vector_relational.hpp>
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
+#include <string>
 
 #include "frontend/TallScreen.h"
 #include "tests/frontend/DialogTestSupport.h"
@@ -13,7 +12,7 @@ namespace {
 
 TEST(TallScreenRatioTest, RoundsHeightOverWidthToHundredthsWithTiesToEven) {
   const std::pair<glm::ivec2, int> cases[] = {
-      {{720, 1280}, 178}, {{1080, 2400}, 222}, {{1080, 2160}, 200}, {{1536, 2048}, 133},
+      {{720, 1280}, 178},  {{1080, 2400}, 222}, {{1080, 2160}, 200}, {{1536, 2048}, 133},
       {{1000, 2005}, 200}, {{1000, 2015}, 202}, {{1000, 2025}, 202}, {{400, 801}, 200},
   };
   for (const auto& [size, hundredths] : cases) {

@@ -21,8 +21,8 @@ TEST_F(CProgressTest, StarsForScoresOfALevelOf2000) {
     float score;
     int stars;
   };
-  for (const Case c : {Case{0, 0}, Case{599, 0}, Case{600, 1}, Case{1300, 2}, Case{1799, 2}, Case{1800, 3},
-                       Case{2600, 3}}) {
+  for (const Case c :
+       {Case{0, 0}, Case{599, 0}, Case{600, 1}, Case{1300, 2}, Case{1799, 2}, Case{1800, 3}, Case{2600, 3}}) {
     SCOPED_TRACE(c.score);
     Bar().maxProgress = 2000;
     Bar().SetTargets(CProgress::DEFAULT_TARGETS);

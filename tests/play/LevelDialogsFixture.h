@@ -2,11 +2,12 @@
 // The level's dialogs and controls in a headless front-end scene (a fresh preference
 // store, silent audio, pointer taps), over a stand-in level that writes down what they ask
 // of it.
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "chain/GameState.h"
@@ -26,9 +27,10 @@ namespace leveltest {
 class FakeLevel : public LevelDialogsOutlet {
  public:
   bool IsLevelCompleted() const override { return completed; }
-  void OnComplete() override {
+  void EndLevel(std::string_view reason) override {
     ++completes;
     completed = true;
+    endReasons.push_back(std::string(reason));
   }
   void OnCompletePath(int pathIndex) override { completedPaths.push_back(pathIndex); }
   void BackwardAds() override { ++backwardAds; }
@@ -40,7 +42,6 @@ class FakeLevel : public LevelDialogsOutlet {
   int NumDroppingBomb() const override { return droppingBombs; }
   void RainBomb() override { calls.push_back("RainBomb"); }
   void Backward() override { calls.push_back("Backward"); }
-  std::optional<FreezeClock> Freeze() const override { return freeze; }
   bool EnoughTimeToShowInterstitial() const override { return advertGateOpen; }
   void ShowInterstitial() override { ++interstitials; }
   void Trace(std::string_view event, const nlohmann::ordered_json& fields) override {
@@ -59,12 +60,12 @@ class FakeLevel : public LevelDialogsOutlet {
 
   bool completed = false;
   int completes = 0;
+  std::vector<std::string> endReasons;
   std::vector<int> completedPaths;
   int backwardAds = 0;
   std::optional<SphereKind> loaded = SphereKind::Sphere2;
   std::vector<std::string> calls;
   int droppingBombs = 0;
-  std::optional<FreezeClock> freeze;
   bool advertGateOpen = false;
   int interstitials = 0;
   std::vector<nlohmann::ordered_json> trace;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "chain/UltimateIceBoom.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -135,7 +136,11 @@ TEST_F(LevelDialogsScreenshotTest, TheInterfaceOverTheField) {
   built.progress->SetCurrent(1300);
   built.ultimate->AddExplosion(2000);
   built.guides->ShowForLevel(10);
-  level.freeze = LevelDialogsOutlet::FreezeClock{3, 5};
+  auto& iceBomb = scene.CreateObject("UltimateIceBoom").AddComponent<UltimateIceBoom>();
+  iceBomb.timeL = 1000;
+  iceBomb.timeH = 5;
+  loop->Step();
+  iceBomb.time = 3;
   AddLevelCountdown(scene, 45, false);
   Nimbrel::Utils::ChangeBoosterNumber(3, -2);
   const std::string path = ShotPath("level_hud.png");
@@ -229,8 +234,8 @@ TEST_F(LevelDialogsScreenshotTest, TheResultOfAWonAndOfALostLevel) {
   EXPECT_EQ(result.scoreText->text, "1860");
   // Three lit stars.
   for (int i = 1; i <= 3; ++i) {
-    const engine::Color star = At(PixelOf(*won.Object().FindChild("Complete")->FindChild("Stars")->FindChild(
-        "Star" + std::to_string(i))));
+    const engine::Color star =
+        At(PixelOf(*won.Object().FindChild("Complete")->FindChild("Stars")->FindChild("Star" + std::to_string(i))));
     EXPECT_GT(star.r, 0.8f) << i;
     EXPECT_GT(star.g, 0.6f) << i;
     EXPECT_LT(star.b, 0.5f) << i;

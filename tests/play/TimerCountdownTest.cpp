@@ -66,6 +66,9 @@ TEST_F(TimerCountdownTest, RunningOutEndsTheLevelAsTheLevelSays) {
       EXPECT_EQ(level.completedPaths[0], TimerCountdown::CLOCK_PATH);
     }
     EXPECT_EQ(level.completes, c.completes);
+    if (c.completes) {
+      EXPECT_EQ(level.endReasons, std::vector<std::string>{"timer"});
+    }
     EXPECT_FALSE(countdown.timerCountdown->Object().ActiveSelf());
     // It ends the level once.
     Run(3);

@@ -1,5 +1,8 @@
 // The continue offer: six rubies buy a backward run and the level plays on; with fewer the
 // player is told so and the shop opens; giving up ends the level.
+#include <string>
+#include <vector>
+
 #include "frontend/CurrencyController.h"
 #include "frontend/ShopDialog.h"
 #include "play/VideoBack.h"
@@ -64,6 +67,7 @@ TEST_F(VideoBackTest, GivingUpEndsTheLevel) {
   Run(0.6f);
   Tap(Child(offer, "GiveUp"));
   EXPECT_EQ(level.completes, 1);
+  EXPECT_EQ(level.endReasons, std::vector<std::string>{"gave_up"});
   EXPECT_EQ(CurrencyController::GetBalance(), 20);
   Run(0.5f);
   EXPECT_FALSE(Dialogs().IsDialogShowing(DialogType::PromoteQuit));
@@ -71,12 +75,17 @@ TEST_F(VideoBackTest, GivingUpEndsTheLevel) {
 
 TEST_F(VideoBackTest, ClosingItAnyOtherWayLetsTheLevelRunOnUnpaid) {
   CurrencyController::SetBalance(20);
-  OpenOffer();
-  Run(0.6f);
-  PressBack();
-  Run(0.5f);
-  EXPECT_FALSE(Dialogs().IsDialogShowing());
-  EXPECT_FALSE(GameState::pauseGame);
+  // Closed once the level stands still, and just before (still hiding when the half
+  // second is up).
+  for (const float openFor : {0.6f, 0.37f}) {
+    SCOPED_TRACE(openFor);
+    OpenOffer();
+    Run(openFor);
+    PressBack();
+    Run(0.5f);
+    EXPECT_FALSE(Dialogs().IsDialogShowing());
+    EXPECT_FALSE(GameState::pauseGame);
+  }
   EXPECT_EQ(level.backwardAds, 0);
   EXPECT_EQ(level.completes, 0);
   EXPECT_EQ(CurrencyController::GetBalance(), 20);

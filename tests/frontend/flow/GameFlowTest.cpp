@@ -88,9 +88,7 @@ TEST_F(GameFlowTest, WinLevelOneThenFindTheProgressAgainAfterARestart) {
     ASSERT_TRUE(game.RunUntil([&] { return game.Scene() == SceneLoader::PLAY_SCENE; }, 120));
     EXPECT_EQ(LevelController::GetCurrentLevel(), 1);
     game.bot.emplace(3);
-    const bool shown = game.RunUntil(ShowingResult, 60 * 90);
-    if (MainController::instance) std::cerr << "DEBUG status " << int(MainController::instance->status) << " reason " << MainController::instance->endReason << " err " << MainController::instance->loadError << " win " << MainController::instance->isWin << " score " << MainController::instance->score << "\n";
-    ASSERT_TRUE(shown) << "the level ends with its result";
+    ASSERT_TRUE(game.RunUntil(ShowingResult, 60 * 90)) << "the level ends with its result";
     game.bot.reset();
     ASSERT_TRUE(MainController::instance && MainController::instance->isWin);
     stars = LevelController::GetNumStar(1, 0);

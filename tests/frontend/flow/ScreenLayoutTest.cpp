@@ -8,6 +8,7 @@
 
 #include "engine/ui/Button.h"
 #include "frontend/CPlayerPrefs.h"
+#include "frontend/DialogController.h"
 #include "frontend/LevelController.h"
 #include "frontend/MapController.h"
 #include "tests/frontend/flow/GameWindow.h"
@@ -31,12 +32,15 @@ bool Overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// The screen boxes of the buttons a player can reach (those under `except` left out).
-std::vector<std::pair<std::string, engine::Rect>> Controls(engine::Scene& scene, const engine::GameObject* except) {
+// The screen boxes of the buttons a player can reach (those under `except` left out, and
+// only those under `within` when it is given).
+std::vector<std::pair<std::string, engine::Rect>> Controls(engine::Scene& scene, const engine::GameObject* except,
+                                                           const engine::GameObject* within = nullptr) {
   std::vector<std::pair<std::string, engine::Rect>> boxes;
   for (engine::GameObject* object : scene.Objects()) {
     if (object->IsDestroyed() || !object->ActiveInHierarchy() || !object->GetComponent<engine::Button>()) continue;
     if (except && object->IsDescendantOf(*except)) continue;
+    if (within && !object->IsDescendantOf(*within)) continue;
     boxes.emplace_back(object->Name(), engine::RectTransform::Of(*object).ScreenRect());
   }
   return boxes;
@@ -50,9 +54,8 @@ void ExpectOnScreenApart(const std::vector<std::pair<std::string, engine::Rect>>
     EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= screen.x && box.y + box.height <= screen.y)
         << where << ": " << name << " at " << Describe(box) << " leaves the screen";
     for (std::size_t j = i + 1; j < boxes.size(); ++j)
-      EXPECT_FALSE(Overlap(box, boxes[j].second))
-          << where << ": " << name << " " << Describe(box) << " overlaps " << boxes[j].first << " "
-          << Describe(boxes[j].second);
+      EXPECT_FALSE(Overlap(box, boxes[j].second)) << where << ": " << name << " " << Describe(box) << " overlaps "
+                                                  << boxes[j].first << " " << Describe(boxes[j].second);
   }
 }
 
@@ -93,6 +96,32 @@ TEST_P(ScreenLayoutTest, HomeMapAndLevelFitTheScreen) {
   ASSERT_TRUE(game.RunUntil([&] { return game.Scene() == SceneLoader::PLAY_SCENE; }, 120));
   game.Step(240);
   EXPECT_TRUE(game.Shot(folder / (std::string("level_") + shape.name + ".png")));
+}
+
+TEST_P(ScreenLayoutTest, SettingsAndRateDialogsFitTheScreen) {
+  const Shape shape = GetParam();
+  flowtest::GameWindow game(data.Path(), shape.size, "assets/levels");
+  // The sixth level is open and the game was never rated: the map asks.
+  LevelController::SetUnlockLevel(6);
+  const std::filesystem::path folder = flowtest::ShotFolder(shots.Path());
+  const glm::ivec2 screen = game.window->PixelSize();
+  game.Step(30);
+  game.Tap(*game.Find("Settings"));
+  game.Step(30);
+  ASSERT_TRUE(DialogController::instance && DialogController::instance->IsDialogShowing(DialogType::Settings));
+  const engine::GameObject& settings = DialogController::instance->current->Object();
+  ExpectOnScreenApart(Controls(game.scene, nullptr, &settings), screen, std::string("settings ") + shape.name);
+  EXPECT_TRUE(game.Shot(folder / (std::string("settings_") + shape.name + ".png")));
+  game.PressBack();
+  game.Step(30);
+
+  game.Tap(*game.Find("Play"));
+  ASSERT_TRUE(game.RunUntil([&] { return game.Scene() == SceneLoader::MAP_SCENE; }, 120));
+  game.Step(45);
+  ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Rate)) << "the map asks for a rating";
+  const engine::GameObject& rate = DialogController::instance->current->Object();
+  ExpectOnScreenApart(Controls(game.scene, nullptr, &rate), screen, std::string("rate ") + shape.name);
+  EXPECT_TRUE(game.Shot(folder / (std::string("rate_") + shape.name + ".png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenLayoutTest, ::testing::ValuesIn(SHAPES),
