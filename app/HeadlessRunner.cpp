@@ -1,5 +1,7 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/GameServices.h"
+
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "play/MainController.h"
 #include "play/PlayScene.h"
 #include "play/PlayTrace.h"
+#include "play/VideoBack.h"
 
 namespace app {
 namespace {
@@ -62,6 +65,15 @@ int RunHeadless(const Options& options, std::ostream& out) {
   engine::Input::Reset();
   if (!options.level && !options.levelFile) return RunEmptyScene(options, seed, out);
 
+  // The saved game: the player's with --data-dir, else a throwaway one, so a bot or a
+  // test never touches a player's progress.
+  std::string servicesError;
+  auto services = GameServices::Start(options.dataDir, true, servicesError);
+  if (!services) {
+    std::cerr << "chainburst: " << servicesError << '\n';
+    return 1;
+  }
+
   std::ofstream traceFile;
   std::unique_ptr<PlayTrace> trace;
   if (options.trace) {
@@ -87,8 +99,10 @@ int RunHeadless(const Options& options, std::ostream& out) {
   setup.levelsDir = FindLevelsDir();
   setup.trace = trace.get();
   MainController& main = BuildPlayScene(scene, setup);
-  // Nobody is there to take the continue offer: the level is given up.
-  main.onContinueOffer.Subscribe(main, [&main] { main.OnComplete("gave_up"); });
+  // Nobody is there to take the continue offer: its dialog's Give Up ends the level.
+  main.onContinueOffer.Subscribe(main, [] {
+    if (VideoBack* offer = VideoBack::instance.Get()) offer->DongOver();
+  });
 
   const double limit = options.maxSeconds.value_or(MAX_SECONDS);
   std::string stop;

@@ -4,24 +4,33 @@
 
 #include "chain/GameState.h"
 #include "chain/LevelLoader.h"
+#include "chain/RainBomb.h"
 #include "chain/Sphere.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Timer.h"
+#include "engine/core/Routine.h"
+#include "frontend/DialogController.h"
+#include "frontend/LevelController.h"
 #include "frontend/Sound.h"
+#include "play/CompleteDialog.h"
+#include "play/GuideController.h"
 #include "play/MonoUtils.h"
 #include "play/ScoreNumber.h"
+#include "play/UltiMate.h"
 #include "shooter/BallShooter.h"
 
 void MainController::Awake() {
   instance = this;
   ChainOutlet::current = this;
   ShooterOutlet::current = this;
+  LevelDialogsOutlet::current = this;
 }
 
 void MainController::OnDestroy() {
   if (ChainOutlet::current == this) ChainOutlet::current = nullptr;
   if (ShooterOutlet::current == this) ShooterOutlet::current = nullptr;
+  if (LevelDialogsOutlet::current == this) LevelDialogsOutlet::current = nullptr;
 }
 
 void MainController::Start() {
@@ -53,6 +62,8 @@ void MainController::Start() {
   // A pause item of the previous level never reaches into this one.
   SphereController::isPausing = false;
   GameState::pauseGame = false;
+  if (CProgress* bar = progress.Get()) bar->maxProgress = static_cast<float>(attacks->score);
+  if (GuideController* tips = GuideController::instance.Get()) tips->ShowForLevel(level);
   Trace("level_start", {{"level", level}, {"name", attacks->name}, {"paths", numPaths}});
 }
 
@@ -94,6 +105,8 @@ void MainController::OnPreComplete() {
   if (status == Status::Completed) return;
   status = Status::Playing;
   Trace("continue_offer", {{"count", numBallFallHoles}});
+  if (DialogController* dialogs = DialogController::instance.Get())
+    dialogs->ShowDialog(DialogType::PromoteQuit, DialogShow::REPLACE_CURRENT);
   onContinueOffer.Invoke();
 }
 
@@ -101,7 +114,21 @@ void MainController::OnComplete(const std::string& reason) {
   if (status == Status::Completed) return;
   status = Status::Completed;
   endReason = reason;
+  const CProgress* bar = progress.Get();
+  if (isWin) {
+    numStars = bar ? bar->GetReachedTarget() : 0;
+    LevelController::SetNumStar(level, numStars);
+    if (level == LevelController::GetUnlockLevel()) LevelController::SetUnlockLevel(level + 1);
+  }
   Sound::Play(isWin ? Sound::Others::Win : Sound::Others::Fail, 0.5f);
+  if (!isWin && EnoughTimeToShowInterstitial()) ShowInterstitial();
+  if (DialogController* dialogs = DialogController::instance.Get())
+    if (auto* result = dynamic_cast<CompleteDialog*>(dialogs->GetDialog(DialogType::Complete))) {
+      result->numStars = numStars;
+      result->score = bar ? static_cast<int>(bar->Current()) : score;
+      result->isWin = isWin;
+      dialogs->ShowDialog(result, DialogShow::REPLACE_CURRENT);
+    }
   Trace("level_end", {{"won", isWin}, {"stars", numStars}, {"score", score}, {"reason", reason}});
   onLevelEnd.Invoke();
 }
@@ -131,6 +158,7 @@ void MainController::CreateThunder() {
 void MainController::AddScore(int points) {
   score += points;
   if (ScoreNumber* counter = ScoreNumber::instance.Get()) counter->AddScore(points);
+  if (CProgress* bar = progress.Get()) bar->SetCurrent(static_cast<float>(score));
 }
 
 void MainController::OnCannonShoot(SphereKind kind, const glm::vec3& aimPoint) {
@@ -146,6 +174,41 @@ void MainController::OnInsert(int path, int index, SphereKind kind) {
 
 void MainController::OnExplode(int path, int size, int points) {
   Trace("explode", {{"path", path}, {"size", size}, {"points", points}});
+  // Only matching groups charge the gauge: bonuses and special blasts come elsewhere.
+  if (UltiMate* gauge = UltiMate::instance.Get()) gauge->AddExplosion(points);
 }
 
 void MainController::OnMerge(int path, bool reversing) { Trace("merge", {{"path", path}, {"reversing", reversing}}); }
+
+// ---- what the level's dialogs and boosters ask ----
+
+std::optional<SphereKind> MainController::CurrentBallKind() const {
+  const BallShooter* shooter = BallShooter::instance.Get();
+  const Sphere* ball = shooter ? shooter->Current() : nullptr;
+  return ball ? std::optional<SphereKind>(ball->type) : std::nullopt;
+}
+
+void MainController::CreateBomb() {
+  if (BallShooter* shooter = BallShooter::instance.Get()) shooter->CreateBomb();
+}
+
+void MainController::CreateMultiColors() {
+  if (BallShooter* shooter = BallShooter::instance.Get()) shooter->CreateMultiColors();
+}
+
+void MainController::CreateColor() {
+  if (BallShooter* shooter = BallShooter::instance.Get()) shooter->CreateColor();
+}
+
+void MainController::CreateUltimate() {
+  if (BallShooter* shooter = BallShooter::instance.Get()) shooter->CreateUltimate();
+}
+
+int MainController::NumDroppingBomb() const {
+  return ChainTemplates::current ? ChainTemplates::current->numDroppingBomb : 0;
+}
+
+void MainController::RainBomb() {
+  // On the same owner as the rain item, so both rains end with the scene.
+  if (MonoUtils* mono = MonoUtils::instance.Get()) engine::StartRoutine(*mono, ::RainBomb::Rain());
+}

@@ -16,11 +16,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "play/CProgress.h"
 #include "play/ItemDrop.h"
+#include "play/LevelDialogsOutlet.h"
 #include "play/PlayTrace.h"
 #include "shooter/ShooterOutlet.h"
 
-class MainController : public engine::Component, public ChainOutlet, public ShooterOutlet {
+class MainController : public engine::Component,
+                       public ChainOutlet,
+                       public ShooterOutlet,
+                       public LevelDialogsOutlet {
  public:
   enum class Status { Playing = 0, Completed = 1 };
 
@@ -37,6 +42,8 @@ class MainController : public engine::Component, public ChainOutlet, public Shoo
   std::filesystem::path levelsDir = "assets/levels";
   std::optional<std::filesystem::path> levelFile;
   PlayTrace* trace = nullptr;
+  // The score bar of the level's interface; the stars come from its targets.
+  engine::Ref<CProgress> progress;
 
   engine::Ref<engine::GameObject> sphereControllersObject;
   std::vector<engine::Ref<SphereController>> sphereControllers;
@@ -63,8 +70,8 @@ class MainController : public engine::Component, public ChainOutlet, public Shoo
 
   // The level ended (once), or failed to load.
   engine::Event<> onLevelEnd;
-  // The continue offer opened (the fifth ball in the hole). Until the level's dialogs
-  // exist, whoever plays answers it: a headless run with no player gives up.
+  // The continue offer opened (the fifth ball in the hole), with its dialog. A headless
+  // run with no player answers it by giving up through the dialog.
   engine::Event<> onContinueOffer;
   engine::Event<const std::string&> onLoadFailed;
 
@@ -73,12 +80,12 @@ class MainController : public engine::Component, public ChainOutlet, public Shoo
   void Start() override;
   void OnDestroy() override;
 
-  // The continue offer (its dialog comes with the level's dialogs).
+  // The continue offer: opens its dialog.
   void OnPreComplete();
   // Ends the level once; later calls do nothing.
   void OnComplete(const std::string& reason = "other");
 
-  // ChainOutlet.
+  // ChainOutlet and LevelDialogsOutlet.
   void OnCompletePath(int pathIndex) override;
   void SetCompleteTime(double time) override;
   void IncreaseFallingHole(const Sphere& ball) override;
@@ -113,7 +120,20 @@ class MainController : public engine::Component, public ChainOutlet, public Shoo
   bool IsPlaying() const override { return status == Status::Playing; }
   void OnCannonShoot(SphereKind kind, const glm::vec3& aimPoint) override;
 
+  // LevelDialogsOutlet.
+  bool IsLevelCompleted() const override { return status == Status::Completed; }
+  void EndLevel(std::string_view reason) override { OnComplete(std::string(reason)); }
+  void BackwardAds() override { SphereController::BackwardAds(); }
+  std::optional<SphereKind> CurrentBallKind() const override;
+  void CreateBomb() override;
+  void CreateMultiColors() override;
+  void CreateColor() override;
+  void CreateUltimate() override;
+  int NumDroppingBomb() const override;
+  void RainBomb() override;
+  void Backward() override { SphereController::Backward(); }
+  void Trace(std::string_view event, const nlohmann::ordered_json& fields) override;
+
  private:
-  void Trace(std::string_view event, const nlohmann::ordered_json& fields);
   void PlacePraiseItem();
 };

@@ -7,6 +7,7 @@
 #include "play/Bound.h"
 #include "play/Compliment.h"
 #include "play/HangKelvo.h"
+#include "play/LevelDialogs.h"
 #include "play/MainController.h"
 #include "play/MonoUtils.h"
 #include "play/PlayHud.h"
@@ -28,6 +29,8 @@ MainController& BuildPlayScene(engine::Scene& scene, const PlaySetup& setup) {
   bound.AddComponent<engine::BoxCollider>();
   bound.AddComponent<Bound>();
   BuildPlayHud(scene);
+  // After the HUD, so the level's interface draws over the score counter.
+  const LevelDialogs dialogs = BuildLevelDialogs(scene, setup.art);
   engine::GameObject& praise = scene.CreateObject("Compliment");
   praise.SetPosition({0, 1, -2});
   praise.AddComponent<Compliment>();
@@ -38,6 +41,7 @@ MainController& BuildPlayScene(engine::Scene& scene, const PlaySetup& setup) {
   main.levelFile = setup.levelFile;
   main.levelsDir = setup.levelsDir;
   main.trace = setup.trace;
+  main.progress = dialogs.progress;
   main.sphereControllersObject = &holder;
 
   engine::GameObject& hole = scene.CreateObject("HangKelvo");

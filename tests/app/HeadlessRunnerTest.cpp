@@ -86,6 +86,11 @@ TEST_F(HeadlessRunnerTest, ALevelPlayedWithNoShotsEndsLost) {
   ASSERT_EQ(holes.size(), 5u);
   EXPECT_EQ(holes.back()["count"], 5);
   EXPECT_EQ(Named(run.trace, "continue_offer").size(), 1u);
+  // The offer is turned down through its dialog, and the result dialog follows.
+  const auto opened = Named(run.trace, "dialog_open");
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0]["type"], "PromoteQuit");
+  EXPECT_EQ(opened[1]["type"], "Complete");
 }
 
 TEST_F(HeadlessRunnerTest, TheSameSeedPlaysTheSameGame) {

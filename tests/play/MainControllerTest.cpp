@@ -1,4 +1,5 @@
 #include "PlayFixture.h"
+#include "frontend/DialogController.h"
 
 namespace playtest {
 namespace {
@@ -62,6 +63,10 @@ TEST_F(PlayTest, TheFifthBallOpensTheOfferAndTheEighthEndsTheLevelOnceItHasSettl
   ASSERT_TRUE(StepUntil([&] { return level.numBallFallHoles >= 5; }, 30));
   EXPECT_EQ(Events("continue_offer").size(), 1u);
   EXPECT_EQ(level.status, MainController::Status::Playing);
+  // The offer's dialog holds the game; closed, the chains roll on to the hole.
+  ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogType::PromoteQuit));
+  Step(60);
+  DialogController::instance->CloseCurrentDialog();
   ASSERT_TRUE(StepUntil([&] { return level.status == MainController::Status::Completed; }, 30));
   EXPECT_EQ(level.numBallFallHoles, 8);
   EXPECT_FALSE(level.isWin);
