@@ -67,6 +67,24 @@ engine::DeviceStore* StoreForWrite(std::string_view key) {
   return state.store;
 }
 
+// Where a write of `key` goes: the open store and the key as stored. Nothing, with a
+// message, when the value cannot be written.
+struct WriteTarget {
+  engine::DeviceStore* store;
+  std::string storedKey;
+};
+
+std::optional<WriteTarget> PrepareWrite(std::string_view key) {
+  engine::DeviceStore* store = StoreForWrite(key);
+  if (store == nullptr) return std::nullopt;
+  std::optional<std::string> storedKey = CPlayerPrefs::HashedKey(key);
+  if (!storedKey) {
+    Refused(key, "MD5 is not available for its hashed key");
+    return std::nullopt;
+  }
+  return WriteTarget{store, std::move(*storedKey)};
+}
+
 void Written(std::string_view storedKey) {
   PrefsState& state = State();
   if (const auto found = state.reported.find(storedKey); found != state.reported.end()) {
@@ -201,30 +219,27 @@ bool CPlayerPrefs::Save() {
 }
 
 void CPlayerPrefs::SetInt(std::string_view key, std::int32_t value) {
-  engine::DeviceStore* store = StoreForWrite(key);
-  const std::optional<std::string> storedKey = HashedKey(key);
-  if (store == nullptr) {
+  const std::optional<WriteTarget> target = PrepareWrite(key);
+  if (!target) {
     return;
   }
-  if (!storedKey) {
-    Refused(key, "MD5 is not available for its hashed key");
-    return;
-  }
+  engine::DeviceStore* store = target->store;
+  const std::string& storedKey = target->storedKey;
   PrefsState& state = State();
   if (state.useXor) {
-    value = ScrambleInt(value, ComputeXorOperand(key, *storedKey));
+    value = ScrambleInt(value, ComputeXorOperand(key, storedKey));
   }
   if (state.useRijndael) {
-    const std::optional<std::string> encrypted = Encrypt(*storedKey, Ascii(NumberText::Of(value)));
+    const std::optional<std::string> encrypted = Encrypt(storedKey, Ascii(NumberText::Of(value)));
     if (!encrypted) {
       Refused(key, "the value could not be encrypted");
       return;
     }
-    store->SetString(*storedKey, *encrypted);
+    store->SetString(storedKey, *encrypted);
   } else {
-    store->SetInt(*storedKey, value);
+    store->SetInt(storedKey, value);
   }
-  Written(*storedKey);
+  Written(storedKey);
 }
 
 PrefValue<std::int32_t> CPlayerPrefs::ReadInt(std::string_view key) {
@@ -269,19 +284,16 @@ std::int32_t CPlayerPrefs::GetInt(std::string_view key, std::int32_t defaultValu
 }
 
 void CPlayerPrefs::SetString(std::string_view key, std::string_view value) {
-  engine::DeviceStore* store = StoreForWrite(key);
-  const std::optional<std::string> storedKey = HashedKey(key);
-  if (store == nullptr) {
+  const std::optional<WriteTarget> target = PrepareWrite(key);
+  if (!target) {
     return;
   }
-  if (!storedKey) {
-    Refused(key, "MD5 is not available for its hashed key");
-    return;
-  }
+  engine::DeviceStore* store = target->store;
+  const std::string& storedKey = target->storedKey;
   PrefsState& state = State();
   if (!state.useRijndael && !state.useXor) {
-    store->SetString(*storedKey, value);
-    Written(*storedKey);
+    store->SetString(storedKey, value);
+    Written(storedKey);
     return;
   }
   std::optional<std::u16string> units = engine::Utf8ToUtf16(value);
@@ -289,7 +301,7 @@ void CPlayerPrefs::SetString(std::string_view key, std::string_view value) {
     Refused(key, "the text is not valid UTF-8");
     return;
   }
-  StoreUnits(*store, key, *storedKey, std::move(*units));
+  StoreUnits(*store, key, storedKey, std::move(*units));
 }
 
 PrefValue<std::string> CPlayerPrefs::ReadString(std::string_view key) {
