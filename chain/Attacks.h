@@ -20,6 +20,18 @@ struct ItemConfig {
   float gapTime = 11;       // least seconds between two drops
 };
 
+// A timed level: a countdown of `seconds` (none when 0); running out wins the level
+// when `winOnTimeout`, else loses it. Every `pickupEvery` seconds a time pickup appears at
+// one of `pickupPoints` (none when the list is empty).
+struct TimerConfig {
+  int seconds = 0;
+  bool winOnTimeout = false;
+  float pickupEvery = 12;
+  std::vector<glm::vec3> pickupPoints;
+
+  bool IsTimed() const { return seconds > 0; }
+};
+
 // One wave. An empty listBalls makes a random wave of ballFrom to ballTo balls with
 // the given numbers of special followers; otherwise the tokens list the balls.
 struct Attack {
@@ -46,6 +58,9 @@ struct Attacks {
   ShooterType shooterType = ShooterType::Rotate;
   glm::vec3 cannonPosition{0, -2.2f, 0};
   int score = 2000;  // the score bar's maximum
+  // The score bar's star targets, as fractions of `score`, one per star.
+  std::vector<float> targetsPercent{0.3f, 0.6f, 0.9f};
+  TimerConfig timer;
 
   // The backdrop: its theme, and the template the level start creates (tagged "Quad"),
   // which the play scene makes from the theme. Nothing is created while it is empty.

@@ -47,6 +47,13 @@ class Reader {
     out = static_cast<int>(v);
   }
 
+  void Flag(const json& object, const char* key, const std::string& field, bool& out) {
+    const json* value = Find(object, key);
+    if (!value) return;
+    if (!value->is_boolean()) return Fail(field, "expected true or false, got " + TypeName(*value));
+    out = value->get<bool>();
+  }
+
   void Text(const json& object, const char* key, const std::string& field, std::string& out) {
     const json* value = Find(object, key);
     if (!value) return;
@@ -91,6 +98,46 @@ void ReadItemConfig(Reader& r, const json& root, ItemConfig& config) {
   r.Number(*value, "randomCoef", "itemConfig.randomCoef", config.randomCoef);
   r.Whole(*value, "minExplodeBalls", "itemConfig.minExplodeBalls", config.minExplodeBalls);
   r.Number(*value, "gapTime", "itemConfig.gapTime", config.gapTime);
+}
+
+void ReadTargets(Reader& r, const json& root, std::vector<float>& targets) {
+  const json* value = r.Find(root, "targetsPercent");
+  if (!value) return;
+  if (!value->is_array() || value->empty() || value->size() > 3)
+    return r.Fail("targetsPercent", "expected a list of 1 to 3 fractions, one per star, got " +
+                                        (value->is_array() ? fmt::format("a list of {}", value->size()) : TypeName(*value)));
+  std::vector<float> read;
+  for (std::size_t i = 0; i < value->size(); ++i) {
+    const json& f = (*value)[i];
+    const std::string field = fmt::format("targetsPercent[{}]", i);
+    if (!f.is_number()) return r.Fail(field, "expected a number, got " + TypeName(f));
+    const float v = f.get<float>();
+    if (v <= 0 || v > 1) return r.Fail(field, fmt::format("is {}; a star target is a fraction above 0, at most 1", v));
+    if (!read.empty() && v < read.back())
+      return r.Fail(field, fmt::format("is {}, below the star before it ({})", v, read.back()));
+    read.push_back(v);
+  }
+  targets = std::move(read);
+}
+
+void ReadTimer(Reader& r, const json& root, TimerConfig& timer) {
+  const json* value = r.Find(root, "timer");
+  if (!value) return;
+  if (!value->is_object()) return r.Fail("timer", "expected an object, got " + TypeName(*value));
+  r.Whole(*value, "seconds", "timer.seconds", timer.seconds);
+  r.Flag(*value, "winOnTimeout", "timer.winOnTimeout", timer.winOnTimeout);
+  r.Number(*value, "pickupEvery", "timer.pickupEvery", timer.pickupEvery);
+  if (r.Failed()) return;
+  if (timer.seconds < 1) return r.Fail("timer.seconds", fmt::format("is {}; a timed level counts down from 1 second or more", timer.seconds));
+  if (timer.pickupEvery <= 0) return r.Fail("timer.pickupEvery", fmt::format("is {}; it must be above 0", timer.pickupEvery));
+  const json* points = r.Find(*value, "pickups");
+  if (!points) return;
+  if (!points->is_array()) return r.Fail("timer.pickups", "expected a list of points, got " + TypeName(*points));
+  for (std::size_t i = 0; i < points->size(); ++i) {
+    glm::vec3 p;
+    if (!r.Point((*points)[i], fmt::format("timer.pickups[{}]", i), p)) return;
+    timer.pickupPoints.push_back(p);
+  }
 }
 
 void ReadShooterType(Reader& r, const json& root, ShooterType& type) {
@@ -205,6 +252,8 @@ LevelLoad LevelLoader::Parse(std::string_view text, const std::string& source) {
   r.Whole(root, "colorball", "colorball", level.colorball);
   r.Whole(root, "score", "score", level.score);
   ReadItemConfig(r, root, level.itemConfig);
+  ReadTargets(r, root, level.targetsPercent);
+  ReadTimer(r, root, level.timer);
   ReadShooterType(r, root, level.shooterType);
   if (const json* cannon = r.Find(root, "cannonPosition")) r.Point(*cannon, "cannonPosition", level.cannonPosition);
   r.Text(root, "backdrop", "backdrop", level.backdrop);

@@ -27,6 +27,8 @@ TEST(LevelLoaderTest, AMinimalLevelTakesEveryDefault) {
   EXPECT_EQ(a.itemConfig.minExplodeBalls, 4);
   EXPECT_FLOAT_EQ(a.itemConfig.gapTime, 11);
   EXPECT_EQ(a.shooterType, ShooterType::Rotate);
+  EXPECT_EQ(a.targetsPercent, (std::vector<float>{0.3f, 0.6f, 0.9f}));
+  EXPECT_FALSE(a.timer.IsTimed());
   EXPECT_EQ(a.name, "Level_9");
   ASSERT_EQ(a.attacks.size(), 1u);
   EXPECT_EQ(a.attacks[0].listBalls, "1 2");
@@ -38,6 +40,8 @@ TEST(LevelLoaderTest, EveryFieldIsRead) {
       "speed": 0.75, "numPaths": 2, "maxSameBalls": 3, "sameBallCoef": 150, "colorball": 6, "score": 5000,
       "itemConfig": {"maxItems": 2, "randomCoef": 12.5, "minExplodeBalls": 5, "gapTime": 8},
       "shooterType": "Up", "cannonPosition": [0.5, -2.5], "backdrop": "ocean",
+      "targetsPercent": [0.25, 0.5, 0.75],
+      "timer": {"seconds": 90, "winOnTimeout": true, "pickupEvery": 8, "pickups": [[1, 2], [-1, 0.5]]},
       "paths": [[[0, 3], [1, 0], [0, -3]], [[1, 3, 0.5], [1, -3, 0.5]]],
       "attacks": [{"ballFrom": 10, "ballTo": 12, "delay": 2.5, "numHidden": 1, "numBlack": 2, "numGhost": 3, "numStone": 4}]
     })", "custom.json");
@@ -56,6 +60,12 @@ TEST(LevelLoaderTest, EveryFieldIsRead) {
   EXPECT_EQ(a.shooterType, ShooterType::Up);
   EXPECT_EQ(a.cannonPosition, glm::vec3(0.5f, -2.5f, 0));
   EXPECT_EQ(a.backdrop, "ocean");
+  EXPECT_EQ(a.targetsPercent, (std::vector<float>{0.25f, 0.5f, 0.75f}));
+  EXPECT_TRUE(a.timer.IsTimed());
+  EXPECT_EQ(a.timer.seconds, 90);
+  EXPECT_TRUE(a.timer.winOnTimeout);
+  EXPECT_FLOAT_EQ(a.timer.pickupEvery, 8);
+  EXPECT_EQ(a.timer.pickupPoints, (std::vector<glm::vec3>{{1, 2, 0}, {-1, 0.5f, 0}}));
   ASSERT_EQ(a.pathNodes.size(), 2u);
   EXPECT_EQ(a.pathNodes[0].size(), 3u);
   EXPECT_EQ(a.pathNodes[1][0], glm::vec3(1, 3, 0.5f));
@@ -97,6 +107,13 @@ TEST(LevelLoaderTest, EveryProblemIsNamedWithFileFieldAndReason) {
       {R"({"paths": [[[0, 0], [0, 1]]], "shooterType": "Sideways"})", "shooterType: 'Sideways' is not one of Rotate, Up, Down"},
       {R"({"paths": [[[0, 0], [0, 1]]], "cannonPosition": [1]})", "cannonPosition: expected a point [x, y] or [x, y, z], got a list of 1"},
       {R"({"paths": [[[0, 0], [0, 1]]], "backdrop": 7})", "backdrop: expected a string, got a whole number"},
+      {R"({"paths": [[[0, 0], [0, 1]]], "targetsPercent": []})", "targetsPercent: expected a list of 1 to 3 fractions"},
+      {R"({"paths": [[[0, 0], [0, 1]]], "targetsPercent": [0.3, 1.5]})", "targetsPercent[1]: is 1.5; a star target"},
+      {R"({"paths": [[[0, 0], [0, 1]]], "targetsPercent": [0.6, 0.3]})", "targetsPercent[1]: is 0.3, below the star before it"},
+      {R"({"paths": [[[0, 0], [0, 1]]], "timer": {"seconds": 0}})", "timer.seconds: is 0; a timed level counts down"},
+      {R"({"paths": [[[0, 0], [0, 1]]], "timer": {"seconds": 60, "winOnTimeout": 1}})", "timer.winOnTimeout: expected true or false"},
+      {R"({"paths": [[[0, 0], [0, 1]]], "timer": {"seconds": 60, "pickupEvery": 0}})", "timer.pickupEvery: is 0; it must be above 0"},
+      {R"({"paths": [[[0, 0], [0, 1]]], "timer": {"seconds": 60, "pickups": [[1]]}})", "timer.pickups[0]: expected a point"},
       {R"({"paths": [[[0, 0], [0, 1]]], "numPaths": 3})", "numPaths: is 3; a level has 1 or 2 paths"},
       {R"({"paths": [[[0, 0], [0, 1]]], "numPaths": 0})", "numPaths: is 0; a level has 1 or 2 paths"},
       {R"({"paths": [[[0, 0], [0, 1]]], "numPaths": 2})", "numPaths: is 2 but paths has 1 node list(s)"},
