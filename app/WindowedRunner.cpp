@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/FrameLoop.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TtfTextEngine.h"
 #include "engine/render/Window.h"
@@ -51,6 +52,8 @@ int RunWindowed(const Options& options, const SceneBuilder& build, const StepHoo
   else
     audio = engine::OpenAudioBackend();
 
+  // The first scene lays itself out for the real screen, not the design size.
+  engine::Screen::SetSize(window->Renderer().OutputSize());
   engine::Scene scene("Game");
   // Music and sound live on an object that survives scene changes.
   engine::GameObject& audioObject = scene.CreateObject("Audio");

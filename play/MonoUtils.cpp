@@ -1,5 +1,7 @@
 #include "play/MonoUtils.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "chain/Paths.h"
@@ -14,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "play/BackdropFit.h"
 #include "play/BombTime.h"
 #include "play/Coin.h"
 #include "play/Item.h"
@@ -252,10 +255,16 @@ void MonoUtils::DressLevel(Attacks& level) {
   level.quad = [backdrop](engine::GameObject& o) {
     o.SetTag("Quad");
     o.AddComponent<engine::SpriteRenderer>(backdrop);
+    o.AddComponent<BackdropFit>().paintedSize = engine::ArtLibrary::PlayField().Size();
   };
   level.quadPosition = {0, 0, BACKDROP_Z};
 
-  // Both chains set the level up; the picture of the paths is painted once.
+  // Both chains set the level up; the picture of the paths is painted once, wide enough
+  // for the screen it starts on (a tablet shows more at the sides than the design field).
+  const glm::vec2 visible = BackdropFit::VisibleField();
+  const engine::Rect designField = engine::ArtLibrary::PlayField();
+  const engine::Rect area = engine::Rect::FromCenter(
+      {0, 0}, {std::clamp(visible.x, designField.Size().x, MAX_PATH_PAINT_WIDTH), std::max(visible.y, designField.Size().y)});
   std::vector<std::vector<glm::vec2>> lines;
   for (const auto& nodes : level.pathNodes) {
     std::vector<glm::vec2> line;
@@ -264,9 +273,9 @@ void MonoUtils::DressLevel(Attacks& level) {
   }
   auto painted = std::make_shared<std::optional<engine::Sprite>>();
   const engine::Template holder = level.paths;
-  level.paths = [holder, painted, lines = std::move(lines), theme](engine::GameObject& o) {
+  level.paths = [holder, painted, lines = std::move(lines), theme, area](engine::GameObject& o) {
     if (holder) holder(o);
-    if (!*painted) *painted = engine::ArtLibrary::PaintPath(lines, theme);
+    if (!*painted) *painted = engine::ArtLibrary::PaintPath(lines, theme, area);
     o.AddComponent<engine::SpriteRenderer>(**painted);
   };
   level.pathsPosition = {0, 0, PATH_Z};

@@ -28,6 +28,8 @@ class ArtLibrary;
 class MonoUtils : public engine::Component, public ChainTemplates {
  public:
   static constexpr float BACKDROP_Z = 10, PATH_Z = 9, HOLE_Z = 0.4f;
+  // The widest path picture painted (world units): wide enough for a 1:1 screen.
+  static constexpr float MAX_PATH_PAINT_WIDTH = 6.4f;
   static constexpr int HOLE_PICTURES = 20;
   static constexpr const char* DEFAULT_BACKDROP = "meadow";
 
