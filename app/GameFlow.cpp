@@ -11,7 +11,6 @@
 #include "frontend/DialogController.h"
 #include "frontend/DialogLayer.h"
 #include "frontend/DonotDestroyOnLoad.h"
-#include "frontend/FirstPlay.h"
 #include "frontend/GetCanonData.h"
 #include "frontend/HomeScene.h"
 #include "frontend/JobWorker.h"
@@ -25,7 +24,6 @@
 #include "play/LevelDialogs.h"
 #include "play/PlayScene.h"
 #include "play/QuitGameDialog.h"
-#include "play/RubyIncrease.h"
 #include "play/UICamera.h"
 
 namespace app {
@@ -127,8 +125,6 @@ void BuildGame(engine::Scene& scene, const GameContext& context) {
         glm::vec3(0), glm::quat(1, 0, 0, 0), nullptr, "Scene1");
   };
   loader.builders[SceneLoader::PLAY_SCENE] = [levelsDir, art](engine::Scene& s) {
-    // The level starts with the map's word on whether this is the newest level's first play.
-    RubyIncrease::flag = FirstPlay::flag;
     PlaySetup setup;
     setup.level = LevelController::GetCurrentLevel();
     setup.levelsDir = levelsDir;

@@ -3,14 +3,15 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "frontend/FirstPlay.h"
 
 class RubyIncrease : public engine::Component {
  public:
   static constexpr float REMOVE_DELAY = 0.2f;
 
   static inline engine::Ref<RubyIncrease> instance;
-  // The map's first-play flag; each opened box flips it.
-  static inline bool flag = true;
+  // The map's first-play flag itself (set by the level buttons); each opened box flips it.
+  static inline bool& flag = FirstPlay::flag;
 
   engine::Ref<engine::Skeleton> skeletoAnimation;
   int x = 0;  // the last reward
