@@ -21,7 +21,7 @@ class LevelDialogsOutlet {
   virtual bool IsLevelCompleted() const = 0;
   // Ends the level as it stands now (the level controller's OnComplete): lost unless it
   // was already won; once per level. `reason` names the cause for the trace: "gave_up"
-  // (the continue offer), "timer" (the countdown of a level lost by the clock).
+  // (the continue offer), "time" (the countdown of a level lost by the clock).
   virtual void EndLevel(std::string_view reason) = 0;
   // Counts one more cleared path; the countdown of a level won by the clock sends 100.
   virtual void OnCompletePath(int pathIndex) = 0;

@@ -1,26 +1,34 @@
 #include "play/MainController.h"
 
+#include <SDL.h>
 #include <spdlog/spdlog.h>
+
+#include <array>
 
 #include "chain/GameState.h"
 #include "chain/LevelLoader.h"
 #include "chain/RainBomb.h"
 #include "chain/Sphere.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Timer.h"
 #include "engine/core/Routine.h"
 #include "frontend/DialogController.h"
 #include "frontend/LevelController.h"
+#include "frontend/NimbrelUtils.h"
 #include "frontend/Sound.h"
 #include "play/CompleteDialog.h"
 #include "play/GuideController.h"
+#include "play/HienTimerBall.h"
+#include "play/LevelDialogs.h"
 #include "play/MonoUtils.h"
 #include "play/ScoreNumber.h"
 #include "play/UltiMate.h"
 #include "shooter/BallShooter.h"
 
 void MainController::Awake() {
+  BaseController::Awake();
   instance = this;
   ChainOutlet::current = this;
   ShooterOutlet::current = this;
@@ -34,6 +42,10 @@ void MainController::OnDestroy() {
 }
 
 void MainController::Start() {
+  // A phone would dim and lock in the middle of a level otherwise; without a display this
+  // does nothing.
+  SDL_DisableScreenSaver();
+  BaseController::Start();
   LevelLoad load = levelFile ? LevelLoader::LoadFile(*levelFile) : LevelLoader::Load(levelsDir, level);
   if (!load) {
     // The level does not start: the scene stays without chains, and says why.
@@ -62,9 +74,29 @@ void MainController::Start() {
   // A pause item of the previous level never reaches into this one.
   SphereController::isPausing = false;
   GameState::pauseGame = false;
-  if (CProgress* bar = progress.Get()) bar->maxProgress = static_cast<float>(attacks->score);
+  if (CProgress* bar = progress.Get()) {
+    bar->maxProgress = static_cast<float>(attacks->score);
+    bar->SetTargets(attacks->targetsPercent);
+  }
+  engine::Timer::Schedule(*this, MUSIC_DELAY, [] { Music::Play(ChooseLevelMusic()); });
   if (GuideController* tips = GuideController::instance.Get()) tips->ShowForLevel(level);
+  Nimbrel::Utils::IncreaseNumAttempts(level);
   Trace("level_start", {{"level", level}, {"name", attacks->name}, {"paths", numPaths}});
+  if (attacks->timer.IsTimed()) StartTimer(attacks->timer);
+}
+
+void MainController::StartTimer(const TimerConfig& timer) {
+  AddLevelCountdown(GetScene(), timer.seconds, timer.winOnTimeout);
+  if (timer.pickupPoints.empty() || !timePickup) return;
+  auto& pickups = GetScene().CreateObject("TimePickups").AddComponent<HienTimerBall>();
+  pickups.BallTime = timePickup;
+  pickups.time = timer.pickupEvery;
+  pickups.point = timer.pickupPoints;
+}
+
+Music::Type MainController::ChooseLevelMusic() {
+  static constexpr std::array<Music::Type, 3> TRACKS{Music::Type::Main1, Music::Type::Main2, Music::Type::Main3};
+  return TRACKS[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(TRACKS.size())))];
 }
 
 std::vector<SphereController*> MainController::Chains() {
@@ -166,6 +198,11 @@ void MainController::OnCannonShoot(SphereKind kind, const glm::vec3& aimPoint) {
   if (lastSuccessShootTime < lastShootTime || lastShootTime != conut) numContinuousExplode = 0;
   lastShootTime = engine::Time::time;
   Trace("shot", {{"kind", KindName(kind)}, {"x", aimPoint.x}, {"y", aimPoint.y}});
+}
+
+void MainController::OnCannonTouched() {
+  GuideController* tips = GuideController::instance.Get();
+  if (tips && tips->IsShowing(Guide::Type::SwitchBalls)) tips->Done(Guide::Type::SwitchBalls);
 }
 
 void MainController::OnInsert(int path, int index, SphereKind kind) {

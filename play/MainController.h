@@ -2,8 +2,14 @@
 // One play of one level: loads the level named by the setup ("Level_N", or a file), adds
 // one chain per path, resets the play state, counts balls that fall into the hole and
 // ends the level once: won when every path is cleared, lost when the eighth ball falls in
-// after the continue offer has been up for 2 s. The chains reach it through ChainOutlet,
-// the shooter through ShooterOutlet.
+// after the continue offer has been up for 2 s. A timed level also gets its countdown
+// (and its time pickups): running out of time wins it or loses it, as the level says.
+// The chains reach it through ChainOutlet, the shooter through ShooterOutlet.
+//
+// As a scene controller (BaseController, scene "Main") it counts the entry into the
+// scene and saves the store on its first frame. The scene's own music is none: the level's
+// track (Main1, Main2 or Main3, picked at random) starts a second after the level does,
+// and until then the previous scene's music plays on.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,13 +22,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "frontend/BaseController.h"
+#include "frontend/Music.h"
 #include "play/CProgress.h"
 #include "play/ItemDrop.h"
 #include "play/LevelDialogsOutlet.h"
 #include "play/PlayTrace.h"
 #include "shooter/ShooterOutlet.h"
 
-class MainController : public engine::Component,
+class MainController : public BaseController,
                        public ChainOutlet,
                        public ShooterOutlet,
                        public LevelDialogsOutlet {
@@ -32,6 +41,8 @@ class MainController : public engine::Component,
   static constexpr int CONTINUE_OFFER_BALLS = 5;  // the fifth ball in the hole opens the offer
   static constexpr int LOSING_BALLS = 8;
   static constexpr float OFFER_SETTLE_TIME = 2;
+  static constexpr float MUSIC_DELAY = 1;
+  static constexpr const char* SCENE_NAME = "Main";
 
   static inline engine::Ref<MainController> instance;
   // 1 once a continue offer has been up for 2 s; kept across levels.
@@ -44,6 +55,9 @@ class MainController : public engine::Component,
   PlayTrace* trace = nullptr;
   // The score bar of the level's interface; the stars come from its targets.
   engine::Ref<CProgress> progress;
+  // The time pickup a timed level's pickups are made from; none: a timed level has no
+  // pickups.
+  engine::Template timePickup;
 
   engine::Ref<engine::GameObject> sphereControllersObject;
   std::vector<engine::Ref<SphereController>> sphereControllers;
@@ -75,8 +89,15 @@ class MainController : public engine::Component,
   engine::Event<> onContinueOffer;
   engine::Event<const std::string&> onLoadFailed;
 
+  MainController() {
+    sceneName = SCENE_NAME;
+    music = Music::Type::None;
+  }
+
   void Awake() override;
-  // Level start: load, make the chains, reset the play state.
+  // Level start: keep the screen awake, load, make the chains, set the score bar, reset
+  // the play state, the level's music a second later, its tip, one more attempt, and on a
+  // timed level the countdown and the time pickups.
   void Start() override;
   void OnDestroy() override;
 
@@ -119,6 +140,11 @@ class MainController : public engine::Component,
   // ShooterOutlet. A shot restarts the combo count.
   bool IsPlaying() const override { return status == Status::Playing; }
   void OnCannonShoot(SphereKind kind, const glm::vec3& aimPoint) override;
+  // A swap at the cannon takes the swap tip down when it is up.
+  void OnCannonTouched() override;
+
+  // The level's track: Main1, Main2 or Main3, each as likely, from the game's random source.
+  static Music::Type ChooseLevelMusic();
 
   // LevelDialogsOutlet.
   bool IsLevelCompleted() const override { return status == Status::Completed; }
@@ -136,4 +162,6 @@ class MainController : public engine::Component,
 
  private:
   void PlacePraiseItem();
+  // The countdown of a timed level and, when it lists places, its time pickups.
+  void StartTimer(const TimerConfig& timer);
 };

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
+#include "frontend/CUtils.h"
 #include "play/Bound.h"
 #include "play/Compliment.h"
 #include "play/HangKelvo.h"
@@ -11,6 +12,7 @@
 #include "play/MainController.h"
 #include "play/MonoUtils.h"
 #include "play/PlayHud.h"
+#include "play/TimePickup.h"
 #include "play/UICamera.h"
 #include "shooter/ShooterBuilder.h"
 
@@ -36,12 +38,17 @@ MainController& BuildPlayScene(engine::Scene& scene, const PlaySetup& setup) {
   praise.AddComponent<Compliment>();
 
   engine::GameObject& holder = scene.CreateObject("SphereControllers");
-  MainController& main = scene.CreateObject("MainController").AddComponent<MainController>();
+  // The countdown finds the level controller by this name; the scene's controller carries
+  // the game controller's tag, as on the other scenes.
+  engine::GameObject& controller = scene.CreateObject("MainController");
+  controller.SetTag(std::string(CUtils::GAME_CONTROLLER_TAG));
+  MainController& main = controller.AddComponent<MainController>();
   main.level = setup.level;
   main.levelFile = setup.levelFile;
   main.levelsDir = setup.levelsDir;
   main.trace = setup.trace;
   main.progress = dialogs.progress;
+  main.timePickup = TimePickup::Template(setup.art, setup.colliders);
   main.sphereControllersObject = &holder;
 
   engine::GameObject& hole = scene.CreateObject("HangKelvo");

@@ -20,7 +20,7 @@ class TimerCountdown : public engine::Component {
   // The path number the countdown reports when it wins the level.
   static constexpr int CLOCK_PATH = 100;
   // Why the level ended, when the clock loses it.
-  static constexpr const char* END_REASON = "timer";
+  static constexpr const char* END_REASON = "time";
   // The warning is nudged up by one frame's worth of this speed (world units per second)
   // when it shows.
   static constexpr float HURRY_UP_RISE = 1;

@@ -163,7 +163,12 @@ void BallShooter::CreateColor() { Load(Sphere::Type::Color, 1, &BallShooter::Cre
 
 void BallShooter::OnCannonPointerDown() {
   isCannonPointerDown = true;
+  SwapAtCannon();
+}
+
+void BallShooter::SwapAtCannon() {
   ExchangeBalls();
+  if (ShooterOutlet* outlet = ShooterOutlet::current) outlet->OnCannonTouched();
 }
 
 void BallShooter::OnCannonPointerUp() { isCannonPointerDown = false; }
@@ -183,7 +188,7 @@ void BallShooter::Update() {
   const Sphere* current = Current();
   tocBan = current && current->type == Sphere::Type::Laser ? LASER_FACTOR : 1.0f;
   // The desktop's swap (right click or space) does what touching the cannon does.
-  if (engine::Input::SwapPressed()) ExchangeBalls();
+  if (engine::Input::SwapPressed()) SwapAtCannon();
   if (!engine::Input::GetPointer() || isCannonPointerDown) return;
   const glm::vec2 screen = engine::Input::PointerPosition();
   if (engine::UiHitTest::IsPointerOverUI(GetScene(), screen) || !ShotAllowedByScene()) return;

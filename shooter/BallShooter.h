@@ -108,5 +108,8 @@ class BallShooter : public engine::Component {
   void MoveToSlot(Sphere& ball, int i, std::function<void()> done = nullptr);
   void PlayShotAnimation();
   bool ShotAllowedByScene() const;
+  // The player's swap at the cannon: the balls swap and the level hears of it (the swap
+  // tip goes).
+  void SwapAtCannon();
   mutable engine::Ref<engine::Camera> camera_;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // What the shooter asks of the level above it: whether the level is still being played,
-// and the report of every shot. The level controller implements it and registers itself
-// as `current`; with none registered the shooter fires whenever the play state allows
-// and reports to nobody.
+// the report of every shot and of every swap the player asks for at the cannon. The
+// level controller implements it and registers itself as `current`; with none
+// registered the shooter fires whenever the play state allows and reports to nobody.
 #include <glm/vec3.hpp>
 
 #include "chain/SphereKinds.h"
@@ -17,4 +17,7 @@ class ShooterOutlet {
   virtual bool IsPlaying() const = 0;
   // A ball of `kind` has just been fired towards `aimPoint` (world units).
   virtual void OnCannonShoot(SphereKind kind, const glm::vec3& aimPoint) = 0;
+  // The player touched the cannon (or pressed the swap key) to swap the waiting balls,
+  // whether or not the swap could happen.
+  virtual void OnCannonTouched() {}
 };

@@ -67,7 +67,7 @@ TEST_F(TimerCountdownTest, RunningOutEndsTheLevelAsTheLevelSays) {
     }
     EXPECT_EQ(level.completes, c.completes);
     if (c.completes) {
-      EXPECT_EQ(level.endReasons, std::vector<std::string>{"timer"});
+      EXPECT_EQ(level.endReasons, std::vector<std::string>{"time"});
     }
     EXPECT_FALSE(countdown.timerCountdown->Object().ActiveSelf());
     // It ends the level once.
