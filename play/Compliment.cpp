@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "play/MonoUtils.h"
 
 namespace {
 
@@ -19,15 +20,31 @@ float ScaleAt(float shown, float total) {
 
 }  // namespace
 
+void Compliment::Awake() {
+  instance = this;
+  if (GetComponent<engine::SpriteRenderer>()) return;
+  auto& holder = Object().AddComponent<engine::SpriteRenderer>();
+  holder.sortingOrder = SORTING_ORDER;
+  holder.SetEnabled(false);
+}
+
+engine::Sprite Compliment::Picture(Type type) const {
+  const auto i = static_cast<std::size_t>(type);
+  if (i < sprites.size() && sprites[i]) return sprites[i];
+  if (const MonoUtils* mono = MonoUtils::instance.Get()) return mono->PraiseSprite(type);
+  return {};
+}
+
 bool Compliment::DoTask(Type type) {
   if (!IsAvailable2Show()) return false;
   type_ = type;
   showingFor_ = SHOW_TIME;
-  auto* picture = GetComponent<engine::SpriteRenderer>();
-  const auto i = static_cast<std::size_t>(type);
-  if (picture && i < sprites.size()) {
-    picture->SetSprite(sprites[i]);
-    picture->SetEnabled(true);
+  auto* holder = GetComponent<engine::SpriteRenderer>();
+  engine::Sprite picture = Picture(type);
+  if (holder && picture) {
+    holder->SetSprite(std::move(picture));
+    holder->SetEnabled(true);
+    Object().SetLocalScale(glm::vec3(0, 0, 1));
   }
   return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The praise banner over the play field. It shows one picture at a time: a praise that
-// comes while a banner is still up shows nothing (its sound and bonus still happen).
+// comes while a banner is still up shows nothing (its sound and bonus still happen). The
+// pictures are `sprites` where set, else the template table's banners (painted when
+// first shown); the banner draws them with its own sprite renderer.
 #include <optional>
 #include <vector>
 
@@ -15,9 +17,12 @@ class Compliment : public engine::Component {
   static constexpr float SHOW_TIME = 1.2f;  // the banner's pop, hold and fade
   static inline engine::Ref<Compliment> instance;
 
+  static constexpr int SORTING_ORDER = 40;  // over the balls, coins and sparks
+
   std::vector<engine::Sprite> sprites;  // by Type
 
-  void Awake() override { instance = this; }
+  // Registers the banner and gives it a hidden picture holder when it has none.
+  void Awake() override;
   void Update() override;
   // Shows the banner of `type` when none is up; false when one still is.
   bool DoTask(Type type);
@@ -25,6 +30,8 @@ class Compliment : public engine::Component {
   bool IsAvailable2Show() const { return showingFor_ <= 0; }
   // The banner on show, if any.
   std::optional<Type> Showing() const;
+  // The picture of `type`: empty when there is none (a headless run).
+  engine::Sprite Picture(Type type) const;
 
  private:
   float showingFor_ = 0;

@@ -1,11 +1,13 @@
 // Combos: every explosion of a shot after the first earns praise and a growing bonus; the
 // fourth loads a fire ball and the fifth places an item in the field. A bonus flies to the
-// score counter and is added when it gets there.
+// score counter as sparks (the template table's bonus spawner) and is added when it gets
+// there; a "+N" floats up where it was earned.
 #include <cmath>
 
 #include <glm/geometric.hpp>
 
 #include "chain/Sphere.h"
+#include "engine/anim/SpawnAndMoveObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -13,6 +15,7 @@
 #include "engine/core/Timer.h"
 #include "frontend/Sound.h"
 #include "play/BonusText.h"
+#include "play/Coin.h"
 #include "play/ComboTable.h"
 #include "play/Compliment.h"
 #include "play/MainController.h"
@@ -26,8 +29,12 @@ constexpr float PRAISE_RANGE = 2.5f;       // the praise item lands within this 
 constexpr float CANNON_CLEARANCE = 1;      // and never this near the cannon's line
 constexpr float CANNON_PUSH = 2;
 constexpr float PRAISE_ITEM_LIFE = 8;
-constexpr float BONUS_SPEED = 7;           // units per second of the flight to the counter
-const glm::vec3 SCORE_TARGET{0, 3.0f, 0};  // the score counter
+
+// From the bonus to the counter through the bend point, the middle in front of the field
+// and the end just left of the counter's centre.
+std::vector<glm::vec3> BonusWaypoints(const glm::vec3& from, const glm::vec3& to) {
+  return {from, Coin::BendPoint(from, to) - glm::vec3(0, 0, 1), to - glm::vec3(0.3f, 0, 0)};
+}
 
 float AwayFromCannon(float r, float cannon) {
   if (cannon - CANNON_CLEARANCE <= r && r < cannon + CANNON_CLEARANCE) r += r >= 0 ? CANNON_PUSH : -CANNON_PUSH;
@@ -40,6 +47,7 @@ glm::vec3 MainController::PraisePlace(float rx, float ry) const {
   const glm::vec3 cannon = attacks ? attacks->cannonPosition : glm::vec3(0);
   return {AwayFromCannon(rx, cannon.x), AwayFromCannon(ry, cannon.y), 0};
 }
+
 
 void MainController::GiveCompliment(const std::vector<Sphere*>& explodedBalls) {
   lastSuccessShootTime = conut = engine::Time::time;
@@ -70,11 +78,20 @@ void MainController::PlacePraiseItem() {
 
 void MainController::GiveCompliment(const glm::vec3& position, int bonusScore) {
   Trace("bonus", {{"x", position.x}, {"y", position.y}, {"points", bonusScore}});
-  // The score is added when the flight reaches the counter; it still arrives after the
-  // level has ended.
-  const float flight = glm::length(SCORE_TARGET - position) / BONUS_SPEED;
+  MonoUtils* mono = MonoUtils::instance.Get();
+  const glm::vec3 counter = mono ? mono->scoreMoveTarget : glm::vec3(0, 3.0f, 0);
+  if (engine::SpawnAndMoveObjects* sparks = mono ? mono->bonusFlight.Get() : nullptr) {
+    sparks->SetWaypoints(BonusWaypoints(position, counter));
+    sparks->DoTask();
+  }
+  // The score is added when the flight reaches the counter, timed on the controller so it
+  // still arrives after the level has ended (and with no sparks to watch).
+  const float flight = glm::length(counter - position) / MonoUtils::BONUS_FLIGHT_SPEED;
   engine::Timer::Schedule(*this, flight, [this, bonusScore] { AddScore(bonusScore); });
-  engine::GameObject& label = GetScene().CreateObject("BonusText");
+  engine::GameObject& label = mono ? GetScene().Instantiate(mono->bonusText, position, glm::quat(1, 0, 0, 0), nullptr, "BonusText")
+                                   : GetScene().CreateObject("BonusText");
   label.SetPosition(position);
-  label.AddComponent<BonusText>().text = "+" + std::to_string(bonusScore);
+  BonusText* text = label.GetComponent<BonusText>();
+  if (!text) text = &label.AddComponent<BonusText>();
+  text->text = "+" + std::to_string(bonusScore);
 }

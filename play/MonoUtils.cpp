@@ -9,7 +9,9 @@
 #include "chain/RainBomb.h"
 #include "chain/Sphere.h"
 #include "chain/Trace.h"
+#include "engine/anim/DestroyOnArrival.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/anim/SpawnAndMoveObjects.h"
 #include "engine/art/ArtLibrary.h"
 #include "engine/art/BallSprite.h"
 #include "engine/art/SequenceSprite.h"
@@ -17,6 +19,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "play/BackdropFit.h"
+#include "play/BonusText.h"
 #include "play/BombTime.h"
 #include "play/Coin.h"
 #include "play/Item.h"
@@ -26,6 +29,7 @@ namespace {
 constexpr float TRACE_SPEED = 5;     // the marker runs well ahead of the first wave
 constexpr float PLAIN_EFFECT = 0.5f;  // how long an effect with no pictures stays
 constexpr float ITEM_RADIUS = 0.3f;
+constexpr int FLIGHT_SORTING = 20;  // coins and sparks over the balls and effects
 
 std::optional<engine::BallKind> LookOf(SphereKind kind) {
   using K = engine::BallKind;
@@ -57,6 +61,47 @@ MonoUtils::MonoUtils(engine::ArtLibrary* art, bool colliders) : art_(art), colli
 void MonoUtils::Awake() {
   instance = this;
   ChainTemplates::current = this;
+  MakeFlights();
+}
+
+void MonoUtils::MakeFlights() {
+  engine::GameObject& coins = GetScene().CreateObject("CoinFlight", &Object());
+  engine::SpawnAndMoveObjects& coinSpawner = coins.AddComponent<engine::SpawnAndMoveObjects>();
+  coinSpawner.objectTemplate = coin;
+  coinSpawner.quality = Coin::COUNT;
+  coinSpawner.gapTime = Coin::INTERVAL;
+  coinSpawner.tweenArgs.speed = Coin::SPEED;
+  coinFlight = &coinSpawner;
+
+  engine::GameObject& sparks = GetScene().CreateObject("BonusFlight", &Object());
+  engine::SpawnAndMoveObjects& sparkSpawner = sparks.AddComponent<engine::SpawnAndMoveObjects>();
+  sparkSpawner.objectTemplate = scoreSprite;
+  sparkSpawner.quality = BONUS_SPARKS;
+  sparkSpawner.gapTime = BONUS_SPARK_GAP;
+  sparkSpawner.tweenArgs.speed = BONUS_FLIGHT_SPEED;
+  bonusFlight = &sparkSpawner;
+}
+
+engine::Sprite MonoUtils::PraiseSprite(Compliment::Type type) const {
+  if (!art_) return {};
+  switch (type) {
+    case Compliment::Type::Threehit: return art_->GetSprite("praise/threehit");
+    case Compliment::Type::Fourhit: return art_->GetSprite("praise/fourhit");
+    case Compliment::Type::GoodJob: return art_->GetSprite("praise/goodjob");
+    case Compliment::Type::Great: return art_->GetSprite("praise/great");
+    case Compliment::Type::Welldone: return art_->GetSprite("praise/welldone");
+    case Compliment::Type::Excellent: return art_->GetSprite("praise/excellent");
+    case Compliment::Type::Awesome: return art_->GetSprite("praise/awesome");
+  }
+  return {};
+}
+
+engine::Sprite MonoUtils::FigureSprite(char c) const {
+  if (!art_) return {};
+  if (c >= '0' && c <= '9') return art_->GetSprite(std::string("praise/figure/") + c);
+  if (c == '+') return art_->GetSprite("praise/figure/plus");
+  if (c == 's') return art_->GetSprite("praise/figure/s");
+  return {};
 }
 
 void MonoUtils::OnDestroy() {
@@ -217,7 +262,18 @@ void MonoUtils::MakeEffects() {
   coin = [coinLook](engine::GameObject& o) {
     o.SetName("Coin");
     o.AddComponent<Coin>();
-    if (coinLook) o.AddComponent<engine::SpriteRenderer>(coinLook).sortingOrder = 20;
+    if (coinLook) o.AddComponent<engine::SpriteRenderer>(coinLook).sortingOrder = FLIGHT_SORTING;
+  };
+  // The spark is painted with the first bonus, not at level start.
+  engine::ArtLibrary* art = art_;
+  scoreSprite = [art](engine::GameObject& o) {
+    o.SetName("ScoreSprite");
+    o.AddComponent<engine::DestroyOnArrival>();
+    if (art) o.AddComponent<engine::SpriteRenderer>(art->GetSprite("praise/spark")).sortingOrder = FLIGHT_SORTING;
+  };
+  bonusText = [](engine::GameObject& o) {
+    o.SetName("BonusText");
+    o.AddComponent<BonusText>();
   };
   SetLevelItems(1);
 

@@ -6,7 +6,12 @@
 //
 // Draw order, by world z (nearer is smaller and drawn later): backdrop 10, path 9, the
 // hole 0.4 (balls roll over it), balls, shadows (just under their ball) and effects 0,
-// the hole's smoke -0.1 (drifting over the balls at the hole), ice -0.27.
+// the hole's smoke -0.1 (drifting over the balls at the hole), ice -0.27, flying coins and
+// bonus sparks -1, the praise banner -2 and the floating bonus figures -2.5.
+//
+// The table also carries the two flight spawners, on child objects: coinFlight sends the
+// coin item's coins to the ruby counter, bonusFlight a bonus's sparks to the score
+// counter.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,10 +24,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "play/Compliment.h"
 #include "play/ItemTable.h"
 
 namespace engine {
 class ArtLibrary;
+class SpawnAndMoveObjects;
 }
 
 class MonoUtils : public engine::Component, public ChainTemplates {
@@ -32,6 +39,11 @@ class MonoUtils : public engine::Component, public ChainTemplates {
   static constexpr float MAX_PATH_PAINT_WIDTH = 6.4f;
   static constexpr int HOLE_PICTURES = 20;
   static constexpr const char* DEFAULT_BACKDROP = "meadow";
+  // A bonus flight: its sparks, their spacing and speed (the bonus is added when the
+  // first could have flown the straight way at this speed).
+  static constexpr int BONUS_SPARKS = 4;
+  static constexpr float BONUS_SPARK_GAP = 0.06f;
+  static constexpr float BONUS_FLIGHT_SPEED = 7;
 
   static inline engine::Ref<MonoUtils> instance;
 
@@ -42,6 +54,19 @@ class MonoUtils : public engine::Component, public ChainTemplates {
   std::vector<engine::Template> items;
   engine::Template coin;
   void SetLevelItems(int level);
+  // Where flying coins go (the ruby counter) and where bonus sparks go (the score counter).
+  glm::vec3 coinMoveTarget{1.5f, 3.0f, 0};
+  glm::vec3 scoreMoveTarget{0, 3.0f, 0};
+  // A bonus flight's spark, and the floating "+N" (BonusText).
+  engine::Template scoreSprite;
+  engine::Template bonusText;
+  engine::Ref<engine::SpawnAndMoveObjects> coinFlight;
+  engine::Ref<engine::SpawnAndMoveObjects> bonusFlight;
+  // The banner picture of `type`, painted when first shown; empty without art.
+  engine::Sprite PraiseSprite(Compliment::Type type) const;
+  // The picture of one bonus figure ('0' to '9', '+', 's'); empty without art or for any
+  // other character.
+  engine::Sprite FigureSprite(char c) const;
   // The hole's pictures, calm (0) to about to swallow (19); each is painted when first shown.
   engine::Sprite HoleSprite(int picture) const;
 
@@ -62,6 +87,7 @@ class MonoUtils : public engine::Component, public ChainTemplates {
  private:
   void MakeBalls();
   void MakeEffects();
+  void MakeFlights();
   engine::Template Ball(SphereKind kind, int variant = 0) const;
   engine::Template Effect(const std::string& sequence, int sortingOrder = 5) const;
   engine::Template ItemOf(ItemKind kind) const;

@@ -1,5 +1,7 @@
 #include "engine/art/ArtLibrary.h"
 
+#include <tuple>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/art/ArtScale.h"
@@ -10,6 +12,7 @@
 #include "engine/art/IceArt.h"
 #include "engine/art/IconArt.h"
 #include "engine/art/PathPainter.h"
+#include "engine/art/PraiseArt.h"
 #include "engine/art/SpecialBallArt.h"
 #include "engine/art/TraceArt.h"
 #include "engine/art/UiArt.h"
@@ -56,6 +59,7 @@ ArtLibrary::ArtLibrary() {
   RegisterField();
   RegisterInterface();
   RegisterEffects();
+  RegisterPraise();
 }
 
 void ArtLibrary::AddSprite(std::string name, std::function<Sprite()> make) {
@@ -163,6 +167,33 @@ void ArtLibrary::RegisterEffects() {
     const std::string name = "fx/icebreak/" + std::to_string(layers);
     AddSequence(name, [layers, name] { return Sequence(name, IceArt::BreakFrames(layers), FPS, false); });
   }
+}
+
+void ArtLibrary::RegisterPraise() {
+  const std::tuple<const char*, const char*, PraiseScheme> banners[] = {
+      {"praise/threehit", "3 HITS!", PraiseScheme::Teal},     {"praise/fourhit", "4 HITS!", PraiseScheme::Indigo},
+      {"praise/goodjob", "GOOD JOB!", PraiseScheme::Green},   {"praise/great", "GREAT!", PraiseScheme::Orange},
+      {"praise/welldone", "WELL DONE!", PraiseScheme::Blue},  {"praise/excellent", "EXCELLENT!", PraiseScheme::Purple},
+      {"praise/awesome", "AWESOME!", PraiseScheme::Rainbow}};
+  for (const auto& [name, text, scheme] : banners)
+    AddSprite(name, [name = std::string(name), text = std::string(text), scheme = scheme] {
+      const Raster banner = PraiseArt::Banner(text, scheme);
+      return MakeSprite(name, banner, banner.Size() / PraiseArt::BANNER_PIXELS_PER_UNIT);
+    });
+  std::vector<std::pair<std::string, char>> figures;
+  for (char d = '0'; d <= '9'; ++d) figures.emplace_back(std::string(1, d), d);
+  figures.emplace_back("plus", '+');
+  figures.emplace_back("s", 's');
+  for (const auto& [suffix, c] : figures) {
+    const std::string name = "praise/figure/" + suffix;
+    AddSprite(name, [name, c = c] {
+      const Raster figure = PraiseArt::Glyph(c);
+      return MakeSprite(name, figure, figure.Size() / PraiseArt::GLYPH_PIXELS_PER_UNIT);
+    });
+  }
+  AddSprite("praise/spark", [] {
+    return MakeSprite("praise/spark", PraiseArt::Spark(), glm::vec2(PraiseArt::SPARK_PIXELS / PraiseArt::GLYPH_PIXELS_PER_UNIT));
+  });
 }
 
 const Sprite& ArtLibrary::GetSprite(std::string_view name) {

@@ -49,6 +49,16 @@
 // |   icon/settings,             |             |                                                       |
 // |   icon/music/on, /off,       |             |                                                       |
 // |   icon/sound/on, /off        |             |                                                       |
+// | praise/threehit, fourhit,    | 2.67 x 0.87 | praise banners: bold outlined lettering on a ribbon   |
+// |   goodjob, great, welldone,  |             | with a burst of light behind: "3 HITS!" (teal),       |
+// |   excellent, awesome         |             | "4 HITS!" (indigo), "GOOD JOB!" (green), "GREAT!"     |
+// |                              |             | (red-orange), "WELL DONE!" (blue), "EXCELLENT!"       |
+// |                              |             | (purple), "AWESOME!" (magenta, rainbow letters)       |
+// | praise/figure/0 .. 9,        | h 0.30      | figures of the floating "+N" bonus: gold, dark        |
+// |   praise/figure/plus, /s     |             | outline, PraiseArt::Padding() clear at each side; s   |
+// |                              |             | (seconds) sits on the line, smaller                   |
+// | praise/spark                 | 0.22        | golden four-pointed spark that flies a bonus to the   |
+// |                              |             | score counter                                         |
 //
 // Sequences (frames at 24 per second unless said)
 // | name                         | size  | frames | what                                       |
@@ -121,6 +131,7 @@ class ArtLibrary {
   void RegisterEffects();
   void RegisterField();
   void RegisterInterface();
+  void RegisterPraise();
 
   std::map<std::string, std::function<Sprite()>, std::less<>> spriteMakers_;
   std::map<std::string, std::function<SpriteSequence()>, std::less<>> sequenceMakers_;

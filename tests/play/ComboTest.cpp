@@ -1,8 +1,14 @@
 // Combos in the play scene: the steps of one shot's explosions, the fire ball of the
 // fourth, the praise item of the fifth and where it lands, the banner that shows one
 // praise at a time, and the bonus that reaches the score when its flight arrives.
+#include <glm/geometric.hpp>
+
 #include "PlayFixture.h"
 #include "chain/Sphere.h"
+#include "engine/anim/SpawnAndMoveObjects.h"
+#include "engine/render/SpriteRenderer.h"
+#include "play/Coin.h"
+#include "play/MonoUtils.h"
 #include "play/BonusText.h"
 #include "play/ComboTable.h"
 #include "play/Compliment.h"
@@ -69,6 +75,58 @@ TEST_F(ComboTest, ABonusReachesTheScoreOnlyWhenItsFlightArrivesAndShowsAsPlusN) 
   EXPECT_EQ(main->score, before);
   StepUntil([] { return false; }, 0.2);
   EXPECT_EQ(main->score, before + 20000);
+}
+
+TEST_F(ComboTest, ABonusSendsItsSparksAlongTheBentFlightAndEachVanishesAtTheCounter) {
+  MonoUtils& mono = *MonoUtils::instance;
+  const glm::vec3 from(1, -2, 0);
+  std::vector<glm::vec3> starts;
+  std::vector<double> arrivals;
+  engine::Subscription watch = mono.bonusFlight->onMoveComplete.Subscribe([&](engine::GameObject& spark) {
+    arrivals.push_back(engine::Time::time);
+    EXPECT_LT(glm::length(spark.Position() - (mono.scoreMoveTarget - glm::vec3(0.3f, 0, 0))), 1e-3f)
+        << "just left of the counter";
+  });
+  const double sent = engine::Time::time;
+  main->GiveCompliment(from, 5000);
+  const std::vector<glm::vec3>& path = mono.bonusFlight->Waypoints();
+  ASSERT_EQ(path.size(), 3u);
+  EXPECT_EQ(path[0], from);
+  EXPECT_LT(glm::length(path[1] - (Coin::BendPoint(from, mono.scoreMoveTarget) - glm::vec3(0, 0, 1))), 1e-5f);
+  const auto Sparks = [&] {
+    int n = 0;
+    for (engine::GameObject* o : scene->Objects()) n += o->Name() == "ScoreSprite" && !o->IsDestroyed();
+    return n;
+  };
+  EXPECT_EQ(Sparks(), 1) << "the first spark leaves at once";
+  StepUntil([] { return false; }, MonoUtils::BONUS_SPARK_GAP * MonoUtils::BONUS_SPARKS);
+  EXPECT_EQ(Sparks(), MonoUtils::BONUS_SPARKS);
+  StepUntil([] { return false; }, 1.5);
+  EXPECT_EQ(Sparks(), 0);
+  ASSERT_EQ(arrivals.size(), static_cast<std::size_t>(MonoUtils::BONUS_SPARKS));
+  // About when the score arrives: the bent way is a little longer than the straight one.
+  const double straight = glm::length(mono.scoreMoveTarget - from) / MonoUtils::BONUS_FLIGHT_SPEED;
+  EXPECT_NEAR(arrivals.front() - sent, straight, 0.1);
+}
+
+TEST_F(ComboTest, TheBannerDrawsThePictureOfItsPraiseWhileItShows) {
+  Compliment& banner = *Compliment::instance;
+  auto* holder = banner.GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(holder, nullptr) << "the banner makes its own picture holder";
+  EXPECT_FALSE(holder->Enabled());
+  for (int t = 0; t <= static_cast<int>(Compliment::Type::Awesome); ++t) {
+    engine::Sprite picture;
+    picture.name = "banner " + std::to_string(t);
+    picture.image = std::make_shared<engine::Image>(4, 2);
+    banner.sprites.push_back(picture);
+  }
+  banner.DoTask(Compliment::Type::Welldone);
+  EXPECT_TRUE(holder->Enabled());
+  EXPECT_EQ(holder->GetSprite().name, "banner 4");
+  StepUntil([] { return false; }, Compliment::SHOW_TIME + 0.05);
+  EXPECT_FALSE(holder->Enabled()) << "hidden once the show is over";
+  banner.DoTask(Compliment::Type::Awesome);
+  EXPECT_EQ(holder->GetSprite().name, "banner 6");
 }
 
 TEST_F(ComboTest, TheFourthExplosionLoadsAFireBallOverAWaitingSpecialBall) {

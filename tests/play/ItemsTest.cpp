@@ -4,6 +4,7 @@
 
 #include "PlayFixture.h"
 #include "chain/Sphere.h"
+#include "engine/anim/SpawnAndMoveObjects.h"
 #include "play/BombTime.h"
 #include "play/Coin.h"
 #include "play/Item.h"
@@ -109,7 +110,8 @@ TEST_F(ItemsTest, TheRainItemStartsARainOfBombs) {
 }
 
 TEST_F(ItemsTest, TheCoinItemSendsCoinsThatVanishAtTheCounter) {
-  Hit(ItemKind::Coin);
+  const glm::vec3 at = Hit(ItemKind::Coin).Object().Position();
+  EXPECT_EQ(mono->coinFlight->Waypoints(), Coin::Waypoints(at, mono->coinMoveTarget)) << "from the item to the counter";
   StepUntil([] { return false; }, 0.5);
   int coins = 0;
   for (engine::GameObject* o : scene->Objects()) coins += o->GetComponent<Coin>() && !o->IsDestroyed() ? 1 : 0;

@@ -18,6 +18,8 @@ TEST_F(PlayTest, TheCounterShowsEveryScoreAndTheLevelEndReportsIt) {
   EXPECT_EQ(counter->Number(), 10156);
   EXPECT_EQ(counter->label->text, "10156");
   EXPECT_EQ(level.score, 10156);
+  ASSERT_NE(level.progress.Get(), nullptr);
+  EXPECT_FLOAT_EQ(level.progress->Current(), 10156) << "the bar takes each score once";
   level.OnComplete("other");
   EXPECT_EQ(Events("level_end").at(0)["score"], 10156);
 }

@@ -15,7 +15,7 @@ using test::VisibleShare;
 using test::SameBytes;
 
 struct Expected {
-  glm::vec2 size;      // world units
+  glm::vec2 size;      // world units; a width of 0 is any width (figures differ)
   double minVisible;   // least share of pixels that show
 };
 
@@ -52,6 +52,11 @@ std::map<std::string, Expected> DocumentedSprites() {
   for (const char* i : {"icon/ruby", "icon/coin", "icon/lock", "icon/pause", "icon/play", "icon/close", "icon/back",
                         "icon/settings", "icon/music/on", "icon/music/off", "icon/sound/on", "icon/sound/off"})
     names[i] = {glm::vec2(0.48f), 0.3};
+  for (const char* p : {"threehit", "fourhit", "goodjob", "great", "welldone", "excellent", "awesome"})
+    names[std::string("praise/") + p] = {{2.67f, 0.87f}, 0.3};
+  for (int d = 0; d <= 9; ++d) names["praise/figure/" + std::to_string(d)] = {{0, 0.30f}, 0.12};
+  names["praise/figure/plus"] = names["praise/figure/s"] = {{0, 0.30f}, 0.08};
+  names["praise/spark"] = {glm::vec2(0.22f), 0.3};
   return names;
 }
 
@@ -83,7 +88,9 @@ TEST(ArtLibrary, EveryDocumentedSpritePaintsAPictureOfItsSize) {
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite.name, name);
     EXPECT_FALSE(sprite.image->Empty());
-    EXPECT_NEAR(sprite.size.x, expected.size.x, 0.015f);
+    if (expected.size.x > 0) {
+      EXPECT_NEAR(sprite.size.x, expected.size.x, 0.015f);
+    }
     EXPECT_NEAR(sprite.size.y, expected.size.y, 0.015f);
     // The picture's shape matches the sprite's, so nothing is stretched.
     EXPECT_NEAR(static_cast<float>(sprite.image->Width()) / static_cast<float>(sprite.image->Height()),
