@@ -11,7 +11,6 @@
 #include "frontend/DialogController.h"
 #include "frontend/DialogLayer.h"
 #include "frontend/DonotDestroyOnLoad.h"
-#include "frontend/GetCanonData.h"
 #include "frontend/HomeScene.h"
 #include "frontend/JobWorker.h"
 #include "frontend/LevelController.h"
@@ -133,7 +132,6 @@ void BuildGame(engine::Scene& scene, const GameContext& context) {
     // The level's dialogs, unless the play scene came with them.
     const DialogController* dialogs = DialogController::instance.Get();
     if (!dialogs || dialogs->Object().IsDestroyed()) BuildLevelDialogs(s, art);
-    s.CreateObject("GetCanonData").AddComponent<GetCanonData>();
   };
   loader.LoadNow(SceneLoader::HOME_SCENE);
 }

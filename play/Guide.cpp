@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "chain/WaveTokens.h"
 #include "engine/core/Timer.h"
 
 void Guide::Show() {
@@ -18,6 +19,40 @@ void Guide::Done() {
 bool Guide::IsShowing() const {
   const engine::GameObject* shown = content.Get();
   return shown && shown->ActiveSelf();
+}
+
+namespace {
+
+bool AnyToken(const Attacks& level, bool (*wanted)(const WaveToken&)) {
+  for (const Attack& wave : level.attacks)
+    for (const std::string& token : WaveTokens::Split(wave.listBalls))
+      if (wanted(WaveTokens::Read(token))) return true;
+  return false;
+}
+
+}  // namespace
+
+bool Guide::Fits(Type type, const Attacks& level) {
+  switch (type) {
+    case Type::SwitchBalls:
+    case Type::TipSkipBall:
+    case Type::TipSwitchBalls:
+    case Type::ngaunhien:
+    case Type::lua:
+      return true;
+    case Type::bomtime:
+      return AnyToken(level, [](const WaveToken& t) { return t.kind == SphereKind::BombTime; });
+    case Type::bang:
+      return AnyToken(level, [](const WaveToken& t) { return t.iceLayers > 0; });
+    case Type::boss:
+    case Type::bossxanh:
+    case Type::khicau:
+    case Type::bossbang:
+    case Type::bossbien:
+    case Type::banhno:
+      return false;
+  }
+  return false;
 }
 
 std::optional<Guide::Type> Guide::ForLevel(int level) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "chain/Attacks.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -41,6 +42,10 @@ class Guide : public engine::Component {
   // The tip level `level` shows when it starts; none for most levels. SwitchBalls,
   // ngaunhien and lua belong to no level.
   static std::optional<Type> ForLevel(int level);
+  // Whether the level holds what the tip speaks of: time bombs or ice in its waves; a
+  // boss or balloons, which the level files do not place, so their tips never fit. The
+  // tips about the cannon fit every level.
+  static bool Fits(Type type, const Attacks& level);
   // The enumerator's name ("TipSkipBall"); "Unknown" outside the table.
   static std::string_view TypeName(Type type);
 };

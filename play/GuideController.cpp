@@ -74,9 +74,9 @@ void GuideController::Done(Guide::Type type) {
     if (guide && guide->type == type) guide->Done();
 }
 
-void GuideController::ShowForLevel(int level) {
+void GuideController::ShowForLevel(int level, const Attacks* content) {
   const std::optional<Guide::Type> type = Guide::ForLevel(level);
-  if (!type) return;
+  if (!type || (content && !Guide::Fits(*type, *content))) return;
   Show(*type);
   Nimbrel::Utils::ShowTip(level);
 }

@@ -31,7 +31,7 @@ class GuideController : public engine::Component {
   void Done(Guide::Type type);
   // The tip of level `level` (Guide::ForLevel), with its shown flag stored; nothing for a
   // level without one.
-  void ShowForLevel(int level);
+  void ShowForLevel(int level, const Attacks* content = nullptr);
 
   // The tips, one per Guide::Type, under `parent` (the level's interface), with the
   // controller. `art` may be null (nothing to draw).

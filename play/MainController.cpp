@@ -79,7 +79,7 @@ void MainController::Start() {
     bar->SetTargets(attacks->targetsPercent);
   }
   engine::Timer::Schedule(*this, MUSIC_DELAY, [] { Music::Play(ChooseLevelMusic()); });
-  if (GuideController* tips = GuideController::instance.Get()) tips->ShowForLevel(level);
+  if (GuideController* tips = GuideController::instance.Get()) tips->ShowForLevel(level, attacks.get());
   Nimbrel::Utils::IncreaseNumAttempts(level);
   Trace("level_start", {{"level", level}, {"name", attacks->name}, {"paths", numPaths}});
   if (attacks->timer.IsTimed()) StartTimer(attacks->timer);

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "frontend/CUtils.h"
+#include "frontend/GetCanonData.h"
 #include "play/Bound.h"
 #include "play/Compliment.h"
 #include "play/HangKelvo.h"
@@ -50,6 +51,9 @@ MainController& BuildPlayScene(engine::Scene& scene, const PlaySetup& setup) {
   main.progress = dialogs.progress;
   main.timePickup = TimePickup::Template(setup.art, setup.colliders);
   main.sphereControllersObject = &holder;
+
+  // The cannon skin of the level (the shooter follows it as it settles).
+  scene.CreateObject("GetCanonData").AddComponent<GetCanonData>().level = setup.level;
 
   engine::GameObject& hole = scene.CreateObject("HangKelvo");
   hole.SetPosition({0, 0, MonoUtils::HOLE_Z});

@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiHitTest.h"
 #include "frontend/DialogController.h"
+#include "frontend/GetCanonData.h"
 #include "frontend/NimbrelUtils.h"
 #include "frontend/Sound.h"
 #include "shooter/ShooterOutlet.h"
@@ -28,7 +29,7 @@ void BallShooter::Start() {
     region->onMouseDown.Subscribe(*this, [this] { OnCannonPointerDown(); });
     region->onMouseUp.Subscribe(*this, [this] { OnCannonPointerUp(); });
   }
-  if (engine::Skeleton* cannon = skeletonAnimation.Get()) cannon->SetAnimation(1, "idle" + std::to_string(skin), true);
+  ShowIdle();
   engine::Timer::Schedule(*this, FILL_DELAY, [this] { SpawnBalls(); });
 }
 
@@ -184,7 +185,14 @@ bool BallShooter::ShotAllowedByScene() const {
   return true;
 }
 
+void BallShooter::ShowIdle() {
+  skin = GetCanonData::i;
+  if (engine::Skeleton* cannon = skeletonAnimation.Get()) cannon->SetAnimation(1, "idle" + std::to_string(skin), true);
+}
+
 void BallShooter::Update() {
+  // The level's skin settles over the scene's first frames.
+  if (skin != GetCanonData::i) ShowIdle();
   const Sphere* current = Current();
   tocBan = current && current->type == Sphere::Type::Laser ? LASER_FACTOR : 1.0f;
   // The desktop's swap (right click or space) does what touching the cannon does.
@@ -201,6 +209,7 @@ void BallShooter::Update() {
 void BallShooter::PlayShotAnimation() {
   engine::Skeleton* cannon = skeletonAnimation.Get();
   if (!cannon) return;
+  skin = GetCanonData::i;
   const std::string n = std::to_string(skin);
   cannon->SetAnimation(1, "ban" + n, false);
   cannon->AddAnimation(1, "idle" + n, true, 0);

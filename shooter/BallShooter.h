@@ -53,7 +53,7 @@ class BallShooter : public engine::Component {
   glm::vec3 currentDirection{0, 1, 0};
   bool canShoot = true;
   float tocBan = 1;  // shot-speed factor, recomputed every frame
-  int skin = 1;      // the cannon skin, for the animation names
+  int skin = 1;      // the cannon skin shown, GetCanonData::i once it has settled
 
   void Awake() override;
   void Start() override;
@@ -97,6 +97,8 @@ class BallShooter : public engine::Component {
   glm::vec3 SlotPosition(int i) const;
 
  private:
+  // The idle loop of the level's cannon skin on track 1.
+  void ShowIdle();
   // The play camera, found once.
   engine::Camera* PlayCamera() const;
 

@@ -58,6 +58,44 @@ TEST_F(GuideControllerTest, TheLevelToTipTable) {
   for (const Case& c : cases) EXPECT_EQ(Guide::ForLevel(c.level), c.tip) << c.level;
 }
 
+// A tip about something the level does not hold (a boss, balloons, time bombs, ice) would
+// mislead the player: the level start passes the level and such a tip stays away.
+TEST_F(GuideControllerTest, ALevelsTipShowsOnlyWhenTheLevelHoldsWhatItSpeaksOf) {
+  auto withWave = [](const char* listBalls) {
+    Attacks level;
+    Attack wave;
+    wave.listBalls = listBalls;
+    level.attacks.push_back(wave);
+    return level;
+  };
+  struct Case {
+    int level;
+    const char* listBalls;
+    std::optional<Guide::Type> shown;
+  };
+  const Case cases[] = {
+      {2, "1 2 3", Guide::Type::TipSkipBall},  // the cannon's tips fit every level
+      {5, "1 2 3", Guide::Type::TipSwitchBalls},
+      {10, "1 a 2", Guide::Type::bomtime},
+      {10, "1 2 3", std::nullopt},  // no time bomb in the waves
+      {2500, "1i2 2", Guide::Type::bang},
+      {2500, "1 2i0", std::nullopt},
+      {6, "1 2 3", std::nullopt},  // a boss tip on a level without a boss
+      {8, "1 2 3", std::nullopt},  // balloons
+  };
+  for (const Case& c : cases) {
+    const Attacks level = withWave(c.listBalls);
+    Tips().ShowForLevel(c.level, &level);
+    Step();
+    for (int i = 0; i < Guide::TYPE_COUNT; ++i) {
+      const auto type = static_cast<Guide::Type>(i);
+      EXPECT_EQ(Tips().IsShowing(type), c.shown == type) << c.level << " " << c.listBalls << " " << Guide::TypeName(type);
+      Tips().Done(type);
+    }
+    Step();
+  }
+}
+
 TEST_F(GuideControllerTest, EveryTypeHasATipWithText) {
   for (int i = 0; i < Guide::TYPE_COUNT; ++i) {
     Guide& tip = Placed(static_cast<Guide::Type>(i));

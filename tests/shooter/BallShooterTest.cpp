@@ -6,11 +6,14 @@
 #include <glm/geometric.hpp>
 
 #include "ShooterFixture.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/art/CannonRig.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "frontend/Dialog.h"
 #include "frontend/DialogController.h"
+#include "frontend/GetCanonData.h"
 
 namespace shootertest {
 namespace {
@@ -322,6 +325,26 @@ TEST_F(ShooterTest, UpdateBallsDuringASwapWaitsForItsEnd) {
   Seconds(0.25);
   EXPECT_EQ(shooter->Next()->type, K::Sphere1);
   EXPECT_FALSE(shooter->applyUpdate);
+}
+
+// The cannon plays the animations of the level's skin, also when the skin settles after
+// the shooter has started.
+TEST_F(ShooterTest, TheCannonPlaysTheAnimationsOfTheLevelsSkin) {
+  engine::GameObject& body = scene->CreateObject("CannonFigure", &shooter->Pivot());
+  engine::Skeleton& figure = body.AddComponent<engine::Skeleton>(std::make_shared<engine::CannonRig>());
+  shooter->skeletonAnimation = &figure;
+  GetCanonData::i = 1;
+  Step();
+  ASSERT_TRUE(figure.Current(1));
+  EXPECT_EQ(figure.Current(1)->Name(), "idle1");
+
+  GetCanonData::i = 3;
+  Step();
+  EXPECT_EQ(figure.Current(1)->Name(), "idle3");
+  Ready();
+  Step(Held({1, 1, 0}, true));
+  EXPECT_EQ(figure.Current(1)->Name(), "ban3");
+  GetCanonData::i = 1;
 }
 
 }  // namespace
