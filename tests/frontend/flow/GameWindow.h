@@ -23,11 +23,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FrameLoop.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TtfTextEngine.h"
 #include "engine/render/Window.h"
 #include "engine/ui/RectTransform.h"
+#include "frontend/DialogController.h"
 #include "frontend/Music.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/Sound.h"
@@ -104,6 +106,24 @@ class GameWindow {
     script.push_back({false, false, true, at});
     Step(2);
   }
+  // The same tap at a point of the screen, in output pixels (y downwards).
+  void TapAt(glm::vec2 at) {
+    script.push_back({true, true, false, at});
+    script.push_back({false, false, true, at});
+    Step(2);
+  }
+  // A tap on the play field at a point of the world, as the main camera shows it.
+  void TapWorld(glm::vec2 world) {
+    const engine::Camera* camera = engine::Camera::Main(scene);
+    if (!camera) throw std::runtime_error("the scene has no main camera");
+    TapAt(camera->WorldToScreen(world));
+  }
+  // A dialog of that type is on screen (shown, not going).
+  static bool Showing(DialogType type) {
+    const DialogController* dialogs = DialogController::instance.Get();
+    return dialogs && dialogs->IsDialogShowing(type);
+  }
+
   void PressBack() {
     script.push_back({false, false, false, {0, 0}, true});
     Step();
