@@ -2,7 +2,6 @@
 // the built-in player fires through the window's step hook, and a frame with a ball in
 // flight is drawn and written. Set CHAINBURST_SCREENSHOTS to a folder to keep the PNG.
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -21,11 +20,10 @@
 #include "engine/render/FrameLoop.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/TtfTextEngine.h"
-#include "engine/render/Window.h"
 #include "play/MainController.h"
 #include "play/PlayScene.h"
 #include "shooter/BallShooter.h"
+#include "tests/support/ScreenshotWindow.h"
 #include "tests/support/TempDir.h"
 
 namespace app {
@@ -34,16 +32,12 @@ namespace {
 float Chroma(const engine::Color& c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
 
 TEST(PlayScreenshotTest, ALevelInPlayShowsTheBotsShotInFlight) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
   engine::Time::Reset();
   engine::Input::Reset();
   engine::Random::Seed(3);
-  engine::Screen::SetSize({engine::Screen::DESIGN_WIDTH, engine::Screen::DESIGN_HEIGHT});
+  engine::testing::ScreenshotWindow screen;
   std::string error;
-  auto window = engine::Window::Open({}, &error);
-  ASSERT_TRUE(window) << error;
-  auto text = engine::TtfTextEngine::Create(&error);
-  ASSERT_TRUE(text) << error;
+  ASSERT_TRUE(screen.Open({engine::Screen::DESIGN_WIDTH, engine::Screen::DESIGN_HEIGHT}, error)) << error;
   engine::ArtLibrary art;
   engine::Scene scene("Play");
   PlaySetup setup;
@@ -51,8 +45,7 @@ TEST(PlayScreenshotTest, ALevelInPlayShowsTheBotsShotInFlight) {
   setup.levelsDir = FindLevelsDir();
   setup.art = &art;
   MainController& level = BuildPlayScene(scene, setup);
-  engine::FrameLoop loop(window->Renderer(), text.get(), window.get());
-  loop.SetScene(&scene);
+  engine::FrameLoop& loop = screen.Run(scene);
   Options options;
   options.bot = true;
   PlayInput input(options, 3);
@@ -71,9 +64,8 @@ TEST(PlayScreenshotTest, ALevelInPlayShowsTheBotsShotInFlight) {
   }
   ASSERT_TRUE(level.loadError.empty());
   const glm::vec3 ball = flying()->Location();
-  const char* keep = std::getenv("CHAINBURST_SCREENSHOTS");
   engine::testing::TempDir dir;
-  const std::filesystem::path path = ((keep && *keep) ? std::filesystem::path(keep) : dir.Path()) / "play_in_flight.png";
+  const std::filesystem::path path = engine::testing::ShotPath(dir.Path(), "play_in_flight.png");
   ASSERT_TRUE(engine::RunForScreenshot(loop, 0, path.string()));
   EXPECT_TRUE(std::filesystem::exists(path));
   const std::optional<engine::Image> frame = loop.DrawAndCapture();

@@ -2,7 +2,6 @@
 // renderer, the DejaVu fonts). Set CHAINBURST_SCREENSHOTS to a folder to keep the PNG.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -14,12 +13,11 @@
 #include "engine/render/FrameLoop.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/TtfTextEngine.h"
-#include "engine/render/Window.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/DialogDemo.h"
 #include "frontend/DialogLook.h"
 #include "frontend/Toast.h"
+#include "tests/support/ScreenshotWindow.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -36,29 +34,19 @@ glm::ivec2 PixelOf(engine::GameObject& node, glm::vec2 offset = {0, 0}) {
 class DialogScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     engine::Time::Reset();
     engine::Input::Reset();
-    engine::Screen::SetSize({720, 1280});
     std::string error;
-    window = engine::Window::Open({}, &error);
-    ASSERT_TRUE(window) << error;
-    text = engine::TtfTextEngine::Create(&error);
-    ASSERT_TRUE(text) << error;
-    loop = std::make_unique<engine::FrameLoop>(window->Renderer(), text.get(), window.get());
-    loop->SetScene(&scene);
+    ASSERT_TRUE(screen.Open({720, 1280}, error)) << error;
+    loop = &screen.Run(scene);
   }
-  std::string ShotPath(const std::string& name) const {
-    const char* keep = std::getenv("CHAINBURST_SCREENSHOTS");
-    return ((keep && *keep) ? std::filesystem::path(keep) : dir.Path()) / name;
-  }
+  std::string ShotPath(const std::string& name) const { return engine::testing::ShotPath(dir.Path(), name); }
 
   engine::testing::TempDir dir;
   engine::ArtLibrary art;
   engine::Scene scene;
-  std::unique_ptr<engine::Window> window;
-  std::unique_ptr<engine::TtfTextEngine> text;
-  std::unique_ptr<engine::FrameLoop> loop;
+  engine::testing::ScreenshotWindow screen;
+  engine::FrameLoop* loop = nullptr;
 };
 
 TEST_F(DialogScreenshotTest, TheReplayQuestionPopsUpOverADimmedField) {

@@ -3,7 +3,6 @@
 // be seen over the field. Set CHAINBURST_SCREENSHOTS to a folder to keep the PNGs.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,12 +19,11 @@
 #include "engine/render/FrameLoop.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/TtfTextEngine.h"
-#include "engine/render/Window.h"
 #include "play/BonusText.h"
 #include "play/Compliment.h"
 #include "play/MainController.h"
 #include "play/PlayScene.h"
+#include "tests/support/ScreenshotWindow.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -51,43 +49,33 @@ float Difference(const engine::Image& a, const engine::Image& b, int x0, int y0,
 class ComboScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     engine::Time::Reset();
     engine::Input::Reset();
     engine::Random::Seed(5);
-    engine::Screen::SetSize({720, 1280});
     GameState::Init();
     GameState::pauseGame = false;
     std::string error;
-    window = engine::Window::Open({}, &error);
-    ASSERT_TRUE(window) << error;
-    text = engine::TtfTextEngine::Create(&error);
-    ASSERT_TRUE(text) << error;
+    ASSERT_TRUE(screen.Open({720, 1280}, error)) << error;
     std::ofstream(dir / "Level_1.json") << LEVEL;
     PlaySetup setup;
     setup.levelsDir = dir.Path();
     setup.art = &art;
     setup.colliders = false;
     main = &BuildPlayScene(scene, setup);
-    loop = std::make_unique<engine::FrameLoop>(window->Renderer(), text.get(), window.get());
-    loop->SetScene(&scene);
+    loop = &screen.Run(scene);
     for (int i = 0; i < 60 * 5; ++i) loop->Step();
     field = loop->DrawAndCapture();
     ASSERT_TRUE(field);
     ball = SphereController::Spawn(scene, SphereKind::Sphere1);
     ball->PlaceAt({0.9f, -0.2f, 0});
   }
-  std::string ShotPath(const std::string& name) const {
-    const char* keep = std::getenv("CHAINBURST_SCREENSHOTS");
-    return ((keep && *keep) ? std::filesystem::path(keep) : dir.Path()) / name;
-  }
+  std::string ShotPath(const std::string& name) const { return engine::testing::ShotPath(dir.Path(), name); }
 
   engine::testing::TempDir dir;
   engine::ArtLibrary art;
   engine::Scene scene;
-  std::unique_ptr<engine::Window> window;
-  std::unique_ptr<engine::TextEngine> text;
-  std::unique_ptr<engine::FrameLoop> loop;
+  engine::testing::ScreenshotWindow screen;
+  engine::FrameLoop* loop = nullptr;
   MainController* main = nullptr;
   Sphere* ball = nullptr;
   std::optional<engine::Image> field;

@@ -3,7 +3,6 @@
 // to a folder to keep the PNGs.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,8 +17,6 @@
 #include "engine/render/FrameLoop.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/TtfTextEngine.h"
-#include "engine/render/Window.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/CurrencyController.h"
 #include "frontend/NimbrelUtils.h"
@@ -29,6 +26,7 @@
 #include "play/VideoBack.h"
 #include "tests/frontend/PrefsTestSupport.h"
 #include "tests/play/LevelDialogsFixture.h"
+#include "tests/support/ScreenshotWindow.h"
 
 namespace leveltest {
 namespace {
@@ -53,17 +51,12 @@ class LevelDialogsScreenshotTest : public prefstest::PrefsTest {
  protected:
   void SetUp() override {
     PrefsTest::SetUp();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     engine::Time::Reset();
     engine::Input::Reset();
     engine::Random::Seed(7);
-    engine::Screen::SetSize({720, 1280});
     GameState::pauseGame = false;
     std::string error;
-    window = engine::Window::Open({}, &error);
-    ASSERT_TRUE(window) << error;
-    text = engine::TtfTextEngine::Create(&error);
-    ASSERT_TRUE(text) << error;
+    ASSERT_TRUE(screen.Open({720, 1280}, error)) << error;
 
     std::ofstream(levels / "Level_1.json") << LEVEL;
     PlaySetup setup;
@@ -73,8 +66,7 @@ class LevelDialogsScreenshotTest : public prefstest::PrefsTest {
     BuildPlayScene(scene, setup);
     built = BuildLevelDialogs(scene, &art);
     LevelDialogsOutlet::current = &level;
-    loop = std::make_unique<engine::FrameLoop>(window->Renderer(), text.get(), window.get());
-    loop->SetScene(&scene);
+    loop = &screen.Run(scene);
     // The chain rolls in.
     for (int i = 0; i < 60 * 6; ++i) loop->Step();
     field = loop->DrawAndCapture();
@@ -85,10 +77,7 @@ class LevelDialogsScreenshotTest : public prefstest::PrefsTest {
     GameState::pauseGame = false;
     PrefsTest::TearDown();
   }
-  std::string ShotPath(const std::string& name) const {
-    const char* keep = std::getenv("CHAINBURST_SCREENSHOTS");
-    return ((keep && *keep) ? std::filesystem::path(keep) : dir.Path()) / name;
-  }
+  std::string ShotPath(const std::string& name) const { return engine::testing::ShotPath(dir.Path(), name); }
   // Shows `type` the way the level does and lets it settle for `frames`.
   Dialog& ShowAndShoot(DialogType type, const std::string& name, int frames = 40,
                        const std::function<void(Dialog&)>& prepare = {}) {
@@ -122,9 +111,8 @@ class LevelDialogsScreenshotTest : public prefstest::PrefsTest {
   engine::testing::TempDir levels;
   engine::ArtLibrary art;
   engine::Scene scene{"Play"};
-  std::unique_ptr<engine::Window> window;
-  std::unique_ptr<engine::TtfTextEngine> text;
-  std::unique_ptr<engine::FrameLoop> loop;
+  engine::testing::ScreenshotWindow screen;
+  engine::FrameLoop* loop = nullptr;
   LevelDialogs built;
   FakeLevel level;
   std::optional<engine::Image> field;
