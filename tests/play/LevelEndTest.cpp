@@ -1,13 +1,12 @@
 // The level's end through its dialogs in the real play scene: the continue offer, the
 // result and the progress a win keeps.
-#include "PlayFixture.h"
 #include "frontend/DialogController.h"
 #include "frontend/LevelController.h"
 #include "play/CompleteDialog.h"
 #include "play/GuideController.h"
 #include "play/UltiMate.h"
 #include "play/VideoBack.h"
-#include "tests/frontend/PrefsTestSupport.h"
+#include "tests/play/StoredPlayFixture.h"
 
 namespace playtest {
 namespace {
@@ -19,26 +18,12 @@ const char* const SHORT_LEVEL = R"({
 })";
 
 // The play scene over a fresh preference store, so what the level keeps can be read back.
-class LevelEndTest : public PlayTest {
+class LevelEndTest : public StoredPlayTest {
  protected:
-  void SetUp() override {
-    PlayTest::SetUp();
-    engine::StoreOpenResult opened = engine::DeviceStore::Open(storeDir / engine::DeviceStore::FILE_NAME);
-    ASSERT_TRUE(opened.store) << opened.error;
-    store = std::move(opened.store);
-    CPlayerPrefs::Open(*store, prefstest::TestSalts());
-  }
-  void TearDown() override {
-    PlayTest::TearDown();
-    CPlayerPrefs::Close();
-  }
   CompleteDialog* Result() {
     DialogController* dialogs = DialogController::instance.Get();
     return dialogs ? dynamic_cast<CompleteDialog*>(dialogs->current.Get()) : nullptr;
   }
-
-  engine::testing::TempDir storeDir;
-  std::optional<engine::DeviceStore> store;
 };
 
 TEST_F(LevelEndTest, AWonLevelKeepsItsStarsUnlocksTheNextAndShowsTheResult) {

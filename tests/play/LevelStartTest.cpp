@@ -4,42 +4,27 @@
 #include <functional>
 #include <map>
 
-#include "PlayFixture.h"
 #include "engine/input/Input.h"
 #include "frontend/CUtils.h"
 #include "frontend/Music.h"
 #include "frontend/NimbrelUtils.h"
 #include "play/GuideController.h"
 #include "shooter/BallShooter.h"
-#include "tests/frontend/PrefsTestSupport.h"
+#include "tests/play/StoredPlayFixture.h"
 
 namespace playtest {
 namespace {
 
 const char* const LEVEL = R"({"paths": [[[0, 30], [0, -30]]], "attacks": [{"listBalls": "1 2 3 4 5 1 2 3"}]})";
 
-class LevelStartTest : public PlayTest {
+class LevelStartTest : public StoredPlayTest {
  protected:
-  void SetUp() override {
-    PlayTest::SetUp();
-    engine::StoreOpenResult opened = engine::DeviceStore::Open(storeDir / engine::DeviceStore::FILE_NAME);
-    ASSERT_TRUE(opened.store) << opened.error;
-    store = std::move(opened.store);
-    CPlayerPrefs::Open(*store, prefstest::TestSalts());
-  }
-  void TearDown() override {
-    PlayTest::TearDown();
-    CPlayerPrefs::Close();
-  }
   // Leaves the play scene and builds it again on level `n`, as a replay does.
   MainController& Replay(const std::string& json, int n) {
     scene = std::make_unique<engine::Scene>("PlayTest");
     Sound::AddTo(scene->CreateObject("Sound"), audio);
     return Play(json, n);
   }
-
-  engine::testing::TempDir storeDir;
-  std::optional<engine::DeviceStore> store;
 };
 
 TEST_F(LevelStartTest, EveryStartCountsTheSceneEntryAndOneMoreAttemptOfTheLevel) {
