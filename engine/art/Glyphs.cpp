@@ -1,24 +1,20 @@
 #include "engine/art/Glyphs.h"
 
 #include <cmath>
-#include <numbers>
 #include <vector>
+
+#include "engine/art/StrokePoints.h"
 
 namespace engine {
 namespace {
 
-using Points = std::vector<glm::vec2>;
-constexpr float DEG = std::numbers::pi_v<float> / 180;
+using strokes::Points;
+using strokes::Then;
 
 // Glyph strokes live in a box 1 wide and 1 tall (y down); angles in degrees, 0 to the
 // right and 90 downwards.
 Points Arc(glm::vec2 c, glm::vec2 r, float from, float to, int steps = 20) {
-  Points out;
-  for (int i = 0; i <= steps; ++i) {
-    const float a = (from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)) * DEG;
-    out.push_back(c + r * glm::vec2(std::cos(a), std::sin(a)));
-  }
-  return out;
+  return strokes::Arc(c, r, from, to, steps);
 }
 
 Points Curve(glm::vec2 a, glm::vec2 control, glm::vec2 b, int steps = 14) {
@@ -28,11 +24,6 @@ Points Curve(glm::vec2 a, glm::vec2 control, glm::vec2 b, int steps = 14) {
     out.push_back((1 - t) * (1 - t) * a + 2 * (1 - t) * t * control + t * t * b);
   }
   return out;
-}
-
-Points Then(Points a, const Points& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 std::vector<Points> Strokes(char c) {

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include <glm/common.hpp>
 
 #include "engine/art/Glyphs.h"
+#include "engine/art/StrokePoints.h"
 
 namespace engine {
 namespace {
 
-using Points = std::vector<glm::vec2>;
-constexpr float DEG = std::numbers::pi_v<float> / 180;
+using strokes::Points;
+using strokes::Then;
 constexpr float GAP = 0.36f;          // between letters' centre lines, in heights
 constexpr float SPACE = 0.4f;         // a space's width, in heights
 constexpr float DIGIT_WIDTH = 0.62f;  // as Glyphs draws them
@@ -21,17 +21,7 @@ constexpr float DIGIT_WIDTH = 0.62f;  // as Glyphs draws them
 // Letter strokes live in a box `Width` wide and 1 tall (y down); angles in degrees, 0 to
 // the right and 90 downwards.
 Points Arc(glm::vec2 c, glm::vec2 r, float from, float to, int steps = 18) {
-  Points out;
-  for (int i = 0; i <= steps; ++i) {
-    const float a = (from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)) * DEG;
-    out.push_back(c + r * glm::vec2(std::cos(a), std::sin(a)));
-  }
-  return out;
-}
-
-Points Then(Points a, const Points& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
+  return strokes::Arc(c, r, from, to, steps);
 }
 
 struct Letter {
