@@ -51,6 +51,39 @@ bool ActsAlone(SphereKind kind) {
          kind == K::Color;
 }
 
+// Whether a shot of `kind` that touches `target` kills it outright.
+bool Kills(SphereKind kind, SphereKind target) {
+  using K = SphereKind;
+  if (target == K::Ghost) return kind != K::Bomb;
+  if (target == K::BombTime) return kind != K::Bomb && kind != K::Thunder && kind != K::Ultimate && kind != K::Fire;
+  return false;
+}
+
+// Black balls a special shot of `kind` touching `c` takes off or recolours: a bomb or
+// colour shot acts on two balls either side, a fire shot on the blacks of the run (counted
+// here: those next to the one it touches), a laser or arrow on each ball it pierces (counted
+// here: the one it touches first).
+int BlacksReached(SphereKind kind, const Sphere& c) {
+  using K = SphereKind;
+  if (kind == K::Laser || kind == K::Arrow) return c.type == K::Black ? 1 : 0;
+  if (kind == K::Fire) return c.type == K::Black ? CountAhead(&c, K::Black) + CountBehind(&c, K::Black) - 1 : 0;
+  if (kind != K::Bomb && kind != K::Color) return 0;
+  int n = c.type == K::Black ? 1 : 0;
+  const Sphere* ahead = c.Leader();
+  const Sphere* behind = c.Follower();
+  for (int i = 0; i < 2; ++i) {
+    if (ahead) {
+      n += ahead->type == K::Black;
+      ahead = ahead->Leader();
+    }
+    if (behind) {
+      n += behind->type == K::Black;
+      behind = behind->Follower();
+    }
+  }
+  return n;
+}
+
 }  // namespace
 
 ShotPlanner::ShotPlanner(const BallShooter& shooter, std::vector<SphereController*> chains, const engine::Rect& field)
@@ -165,11 +198,15 @@ float ShotPlanner::Outcome(SphereKind kind, const Contact& contact, const glm::v
   const Sphere* behind = takeFront ? &c : c.Follower();
 
   const float nearHole = touched.pathLength > 0 ? std::clamp(1.0f - touched.toHole / touched.pathLength, 0.0f, 1.0f) : 0;
+  if (Kills(kind, c.type)) {
+    group = 1;
+    return (c.type == SphereKind::BombTime ? TIME_BOMB_KILL : GHOST_KILL) + URGENCY * nearHole;
+  }
   // A bomb, fire, laser, arrow, ultimate or colour shot clears balls by its own effect
   // wherever it lands: the nearer the hole, the better.
   if (ActsAlone(kind)) {
     group = EFFECT_GROUP;
-    return EXPLOSION + URGENCY * nearHole;
+    return EXPLOSION + URGENCY * nearHole + BLACK_CLEARED * static_cast<float>(BlacksReached(kind, c));
   }
 
   int a = 0, bcount = 0;

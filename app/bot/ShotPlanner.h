@@ -41,6 +41,13 @@ class ShotPlanner {
   // not as good as an explosion. A special ball spent on one is mostly wasted.
   static constexpr float ITEM = 70;
   static constexpr float SPECIAL_ON_ITEM = 10;
+  // A ghost in the chain is cleared by any shot but a bomb; a time bomb ends the level when
+  // its countdown runs out, so killing it comes before anything else.
+  static constexpr float GHOST_KILL = 90;
+  static constexpr float TIME_BOMB_KILL = 400;
+  // Black balls match only each other and so roll on to the hole; a special shot that
+  // clears or recolours them is worth this much more for each.
+  static constexpr float BLACK_CLEARED = 45;
 
   // `field` is the part of the world the shot may cross before it leaves the play field.
   ShotPlanner(const BallShooter& shooter, std::vector<SphereController*> chains, const engine::Rect& field);

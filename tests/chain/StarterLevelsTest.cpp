@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -11,7 +15,9 @@
 
 namespace {
 
-constexpr int LEVELS = 10;
+constexpr int LEVELS = 10;        // the starter set
+constexpr int SHIPPED_LEVELS = 30;  // the levels the map offers
+constexpr char LEVELS_DIR[] = "assets/levels";
 constexpr float HALF_WIDTH = 1.8f, HALF_HEIGHT = 3.2f;  // the play field at the design size
 constexpr float GROOVE = 0.66f;                          // width of a painted path
 constexpr float CANNON_CLEARANCE = 1.0f;                 // the cannon's body is about a unit across
@@ -25,13 +31,36 @@ std::vector<float> Arc(const std::vector<glm::vec3>& points) {
 }
 
 Attacks Load(int n) {
-  const LevelLoad load = LevelLoader::Load("assets/levels", n);
+  const LevelLoad load = LevelLoader::Load(LEVELS_DIR, n);
   EXPECT_TRUE(load) << load.error;
   return load ? *load.attacks : Attacks{};
 }
 
+// The numbers of every Level_N.json in the levels folder, in order.
+std::vector<int> LevelFiles() {
+  static const std::regex NAME("Level_([0-9]+)\\.json");
+  std::set<int> found;
+  for (const auto& entry : std::filesystem::directory_iterator(LEVELS_DIR)) {
+    std::smatch m;
+    const std::string name = entry.path().filename().string();
+    if (std::regex_match(name, m, NAME)) found.insert(std::stoi(m[1].str()));
+  }
+  return {found.begin(), found.end()};
+}
+
+TEST(StarterLevelsTest, EveryLevelTheMapOffersLoads) {
+  for (int n = 1; n <= SHIPPED_LEVELS; ++n) {
+    const LevelLoad load = LevelLoader::Load(LEVELS_DIR, n);
+    ASSERT_TRUE(load) << "level " << n << ": " << load.error;
+    EXPECT_EQ(load.attacks->name, LevelLoader::LevelName(n));
+    EXPECT_FALSE(load.attacks->attacks.empty()) << "level " << n << " has no waves";
+  }
+}
+
 TEST(StarterLevelsTest, EveryPathFitsThePlayFieldWithItsGroovesApartAndClearOfTheCannon) {
-  for (int n = 1; n <= LEVELS; ++n) {
+  const std::vector<int> files = LevelFiles();
+  ASSERT_GE(files.size(), static_cast<std::size_t>(SHIPPED_LEVELS));
+  for (const int n : files) {
     const Attacks level = Load(n);
     ASSERT_FALSE(level.pathNodes.empty()) << n;
     EXPECT_TRUE(OnScreen(level.cannonPosition)) << "level " << n;
@@ -41,9 +70,12 @@ TEST(StarterLevelsTest, EveryPathFitsThePlayFieldWithItsGroovesApartAndClearOfTh
       const auto& p = paths[k];
       const auto s = Arc(p);
       EXPECT_TRUE(OnScreen(p.back())) << "level " << n << " path " << k << ": the hole is off screen";
-      float visible = 0;
+      float visible = 0, unseenAtEntry = 0;
       for (std::size_t i = 1; i < p.size(); ++i)
         if (OnScreen(p[i])) visible += s[i] - s[i - 1];
+      for (std::size_t i = 1; i < p.size() && !OnScreen(p[i]); ++i) unseenAtEntry = s[i];
+      // The entry rush of a new wave happens mostly out of sight.
+      EXPECT_NEAR(unseenAtEntry, 6.0f, 1.5f) << "level " << n << " path " << k;
       EXPECT_GE(visible, paths.size() == 1 ? 13.0f : 9.0f) << "level " << n << " path " << k;
       for (std::size_t i = 0; i < p.size(); ++i) {
         EXPECT_GE(glm::length(p[i] - level.cannonPosition), CANNON_CLEARANCE) << "level " << n << " path " << k;
@@ -55,7 +87,9 @@ TEST(StarterLevelsTest, EveryPathFitsThePlayFieldWithItsGroovesApartAndClearOfTh
       }
     }
     if (paths.size() == 2) {
-      // Apart, except where both run into a shared hole.
+      // The play scene shows one hole, at the end of the last path: both must end there.
+      EXPECT_LT(glm::length(level.pathNodes[0].back() - level.pathNodes[1].back()), 0.01f) << "level " << n;
+      // Apart, except where both run into the shared hole.
       for (std::size_t i = 0; i + 8 < paths[0].size(); ++i)
         for (std::size_t j = 0; j + 8 < paths[1].size(); ++j)
           ASSERT_GE(glm::length(paths[0][i] - paths[1][j]), GROOVE) << "level " << n;
@@ -91,6 +125,53 @@ TEST(StarterLevelsTest, TheSetStartsGentleAndBringsInTwoPathsAndEverySpecialBall
     }
   }
   EXPECT_TRUE(hidden && black && ghost && stone && ice && twoPaths);
+}
+
+TEST(StarterLevelsTest, TheLaterLevelsBringEveryAwkwardBallBothKindsOfTimedLevelAndEveryBackdrop) {
+  std::set<SphereKind> kinds;
+  std::set<std::string> backdrops;
+  std::set<int> iceLayers;
+  int twoPaths = 0, up = 0, ownTargets = 0, timedWins = 0, timedLosses = 0, withPickups = 0;
+  const Attacks first = Load(1), second = Load(2);
+  for (int n = LEVELS + 1; n <= SHIPPED_LEVELS; ++n) {
+    const Attacks level = Load(n);
+    // Past the first lessons the chains never get easier than these two levels.
+    EXPECT_GE(level.colorball, second.colorball) << n;
+    EXPECT_GE(level.speed, first.speed) << n;
+    twoPaths += level.numPaths == 2;
+    up += level.shooterType == ShooterType::Up;
+    ownTargets += level.targetsPercent != Attacks{}.targetsPercent;
+    backdrops.insert(level.backdrop);
+    if (level.timer.IsTimed()) {
+      (level.timer.winOnTimeout ? timedWins : timedLosses) += 1;
+      withPickups += !level.timer.pickupPoints.empty();
+    }
+    for (const Attack& wave : level.attacks) {
+      if (wave.numHidden > 0) kinds.insert(SphereKind::Hidden);
+      if (wave.numBlack > 0) kinds.insert(SphereKind::Black);
+      if (wave.numGhost > 0) kinds.insert(SphereKind::Ghost);
+      if (wave.numStone > 0) kinds.insert(SphereKind::Stone);
+      for (const std::string& token : WaveTokens::Split(wave.listBalls)) {
+        const WaveToken t = WaveTokens::Read(token);
+        iceLayers.insert(t.iceLayers);
+        if (!t.kind) continue;
+        kinds.insert(*t.kind);
+        if (*t.kind <= SphereKind::Sphere6) {
+          EXPECT_LT(static_cast<int>(*t.kind), level.colorball) << "level " << n << ": token " << token << " is a colour not in play";
+        }
+      }
+    }
+  }
+  for (const SphereKind kind : {SphereKind::Hidden, SphereKind::Black, SphereKind::Ghost, SphereKind::BombTime, SphereKind::Stone})
+    EXPECT_TRUE(kinds.count(kind)) << "no level brings kind " << static_cast<int>(kind);
+  for (int layers = 1; layers <= 4; ++layers) EXPECT_TRUE(iceLayers.count(layers)) << layers << " layers of ice";
+  EXPECT_EQ(backdrops, (std::set<std::string>{"meadow", "desert", "ocean", "night", "candy"}));
+  EXPECT_GE(twoPaths, 3);
+  EXPECT_GE(up, 2);
+  EXPECT_GE(ownTargets, 2);
+  EXPECT_GE(timedWins, 2) << "timed levels won by holding out";
+  EXPECT_GE(timedLosses, 2) << "timed levels lost when the clock runs out";
+  EXPECT_EQ(withPickups, timedWins + timedLosses) << "every timed level offers time pickups";
 }
 
 }  // namespace
