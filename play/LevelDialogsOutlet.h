@@ -19,6 +19,8 @@ class LevelDialogsOutlet {
 
   // The level has ended (won or lost): boosters do nothing, the back key opens nothing.
   virtual bool IsLevelCompleted() const = 0;
+  // Every path has been cleared: the level is won and waits for its bonus parade.
+  virtual bool IsLevelWon() const = 0;
   // Ends the level as it stands now (the level controller's OnComplete): lost unless it
   // was already won; once per level. `reason` names the cause for the trace: "gave_up"
   // (the continue offer), "time" (the countdown of a level lost by the clock).

@@ -148,6 +148,7 @@ class MainController : public BaseController,
 
   // LevelDialogsOutlet.
   bool IsLevelCompleted() const override { return status == Status::Completed; }
+  bool IsLevelWon() const override { return isWin; }
   void EndLevel(std::string_view reason) override { OnComplete(std::string(reason)); }
   void BackwardAds() override { SphereController::BackwardAds(); }
   std::optional<SphereKind> CurrentBallKind() const override;

@@ -26,7 +26,8 @@ engine::Routine TimerCountdown::CountDown() {
   while (timed > 0) {
     co_await engine::Wait(TICK);
     LevelDialogsOutlet* level = LevelDialogsOutlet::current;
-    if (level && level->IsLevelCompleted()) co_return;
+    // A won level's clock stops, so the bonus parade plays out and ends the level.
+    if (level && (level->IsLevelCompleted() || level->IsLevelWon())) co_return;
     // A paused level keeps its time: the second starts again once play goes on.
     if (GameState::pauseGame) {
       co_await engine::WaitUntil([] { return !GameState::pauseGame; });

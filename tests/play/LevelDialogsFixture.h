@@ -27,6 +27,7 @@ namespace leveltest {
 class FakeLevel : public LevelDialogsOutlet {
  public:
   bool IsLevelCompleted() const override { return completed; }
+  bool IsLevelWon() const override { return won; }
   void EndLevel(std::string_view reason) override {
     ++completes;
     completed = true;
@@ -59,6 +60,7 @@ class FakeLevel : public LevelDialogsOutlet {
   }
 
   bool completed = false;
+  bool won = false;
   int completes = 0;
   std::vector<std::string> endReasons;
   std::vector<int> completedPaths;

@@ -106,6 +106,18 @@ TEST_F(TimerCountdownTest, ALevelThatEndedAnotherWayStopsTheCountdown) {
   EXPECT_EQ(TimerSounds(), 0);
 }
 
+// Once every path is cleared the level is won; its bonus parade must not be cut short by
+// a clock that would lose it.
+TEST_F(TimerCountdownTest, AWonLevelStopsTheCountdownBeforeItCanEndTheLevel) {
+  TimerCountdown& countdown = Countdown(3, false);
+  Run(1.5f);
+  level.won = true;
+  Run(5);
+  EXPECT_GE(countdown.timed, 1);
+  EXPECT_EQ(level.completes, 0);
+  EXPECT_TRUE(level.endReasons.empty());
+}
+
 TEST_F(TimerCountdownTest, ATimePickupLengthensIt) {
   TimerCountdown& countdown = Countdown(2, false);
   Run(1.5f);
