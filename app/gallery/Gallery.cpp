@@ -257,6 +257,28 @@ void IconsPage(PageBuilder& page) {
     }
 }
 
+// The combo banners one under another, then the bonus figures and the spark.
+void PraisePage(PageBuilder& page) {
+  ArtLibrary& art = page.Art();
+  std::vector<std::string> banners, small;
+  for (const std::string& name : art.SpriteNames()) {
+    if (name.rfind("praise/", 0) != 0) continue;
+    (name.rfind("praise/figure/", 0) == 0 || name == "praise/spark" ? small : banners).push_back(name);
+  }
+  const auto rows = Grid(2, 4, TOP - 0.45f, -0.9f);
+  for (std::size_t k = 0; k < banners.size() && k < rows.size(); ++k) {
+    // A banner is wide and low: it may take the cell's whole width.
+    const Cell wide{rows[k].center, WIDTH / 2 * 0.92f};
+    page.Picture(art.GetSprite(banners[k]), wide, Z_BALL, 1);
+    page.CellLabel(rows[k], banners[k].substr(7));
+  }
+  const auto cells = Grid(7, 2, -1.0f, -TOP + 0.05f);
+  for (std::size_t k = 0; k < small.size() && k < cells.size(); ++k) {
+    page.Picture(art.GetSprite(small[k]), cells[k], Z_BALL, 1.6f);
+    page.CellLabel(cells[k], small[k].substr(small[k].rfind('/') + 1));
+  }
+}
+
 // A smooth curve through `points` (Catmull-Rom), sampled every `step` world units or so.
 std::vector<glm::vec2> Smooth(const std::vector<glm::vec2>& points, float step = 0.05f) {
   std::vector<glm::vec2> out;
@@ -357,7 +379,7 @@ void LevelPage(PageBuilder& page, const std::string& theme, int seed) {
 
 const std::vector<std::string>& GalleryPageTitles() {
   static const std::vector<std::string> titles = [] {
-    std::vector<std::string> t{"Balls", "Special balls", "Effects", "The hole", "Cannon and pusher", "Interface", "Icons"};
+    std::vector<std::string> t{"Balls", "Special balls", "Effects", "The hole", "Cannon and pusher", "Interface", "Icons", "Praise"};
     for (const std::string& theme : engine::BackdropArt::Themes()) t.push_back("Level look: " + theme);
     return t;
   }();
@@ -378,7 +400,7 @@ void BuildGallery(Scene& scene, ArtLibrary& art) {
   auto& pager = scene.CreateObject("Gallery pager").AddComponent<GalleryPager>();
   const auto& titles = GalleryPageTitles();
   const int count = static_cast<int>(titles.size());
-  const std::function<void(PageBuilder&)> fixed[] = {BallsPage, SpecialsPage, EffectsPage, HolesPage, RigsPage, InterfacePage, IconsPage};
+  const std::function<void(PageBuilder&)> fixed[] = {BallsPage, SpecialsPage, EffectsPage, HolesPage, RigsPage, InterfacePage, IconsPage, PraisePage};
   int index = 0;
   for (const auto& fill : fixed) {
     PageBuilder page(scene, art, pager, titles[static_cast<std::size_t>(index)], index, count);
