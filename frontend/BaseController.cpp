@@ -1,5 +1,6 @@
 #include "frontend/BaseController.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "frontend/CPlayerPrefs.h"
 #include "frontend/CUtils.h"
@@ -11,6 +12,9 @@ void BaseController::Awake() {
     GetScene().Instantiate(donotDestroyOnLoad, glm::vec3(0), glm::quat(1, 0, 0, 0), nullptr, "DonotDestroyOnLoad");
   CPlayerPrefs::UseRijndael(true);
   numofEnterScene = CUtils::IncreaseNumofEnterScene(sceneName);
+  // A phone may end a game in the background without warning: what it holds is saved
+  // when it goes there, and again when it comes back.
+  engine::Application::onPause.Subscribe(*this, [](bool) { CPlayerPrefs::Save(); });
 }
 
 void BaseController::Start() {

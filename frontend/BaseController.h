@@ -2,7 +2,8 @@
 // The base of the scene controllers (home, map, play). When created it makes the surviving
 // service object from its template if none exists yet, switches the store's value
 // encryption on and counts the entry into its scene; on its first frame it saves the store,
-// tells JobWorker which scene was entered and plays the scene's music.
+// tells JobWorker which scene was entered and plays the scene's music. The store is saved
+// again whenever the application goes into the background or comes back.
 #include <string>
 
 #include "engine/core/Component.h"

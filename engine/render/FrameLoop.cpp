@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -36,12 +37,17 @@ void FrameLoop::PollEvents() {
 
 void FrameLoop::HandleEvent(const SDL_Event& event) {
   const glm::vec2 scale = window_ ? window_->PixelsPerPoint() : glm::vec2(1);
-  switch (input_.Handle(event, scale, renderer_.OutputSize())) {
+  const SdlInput::Action action = input_.Handle(event, scale, renderer_.OutputSize());
+  switch (action) {
     case SdlInput::Action::Quit:
       quit_ = true;
       break;
     case SdlInput::Action::ToggleFullscreen:
       if (window_) window_->ToggleFullscreen();
+      break;
+    case SdlInput::Action::Pause:
+    case SdlInput::Action::Resume:
+      Application::onPause.Invoke(action == SdlInput::Action::Pause);
       break;
     case SdlInput::Action::None:
       break;

@@ -10,7 +10,13 @@ SdlInput::Action SdlInput::Handle(const SDL_Event& event, glm::vec2 pixelsPerPoi
       return Action::Quit;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) return Action::Quit;
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) return Action::Pause;
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED) return Action::Resume;
       break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      return Action::Pause;
+    case SDL_APP_DIDENTERFOREGROUND:
+      return Action::Resume;
     case SDL_KEYDOWN:
       if (event.key.repeat) break;
       switch (event.key.keysym.sym) {

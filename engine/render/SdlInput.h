@@ -14,7 +14,7 @@ namespace engine {
 
 class SdlInput {
  public:
-  enum class Action { None, Quit, ToggleFullscreen };
+  enum class Action { None, Quit, ToggleFullscreen, Pause, Resume };
 
   // `pixelsPerPoint` scales mouse positions (window points) to output pixels; fingers
   // come normalised and are scaled by `outputSize`.

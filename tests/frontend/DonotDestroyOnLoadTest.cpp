@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "frontend/BaseController.h"
 #include "frontend/CPlayerPrefs.h"
 #include "frontend/DonotDestroyOnLoad.h"
@@ -78,6 +79,18 @@ TEST_F(DonotDestroyOnLoadTest, TheControllerCountsEntriesSavesAndPlaysItsMusic) 
   EXPECT_EQ(CUtils::GetNumofEnterScene("Map"), 1);
   Run(0.7f);
   EXPECT_EQ(music->currentType, Music::Type::Home);
+}
+
+// A phone may end a game in the background without warning.
+TEST_F(DonotDestroyOnLoadTest, TheControllerSavesWhenTheApplicationGoesAwayAndComesBack) {
+  scene.Instantiate([](engine::GameObject& o) { o.AddComponent<BaseController>().sceneName = "Main"; });
+  Step();
+  for (const bool away : {true, false}) {
+    CPlayerPrefs::SetInt("rubies", away ? 12 : 13);
+    engine::Application::onPause.Invoke(away);
+    RestartAfterCrash();
+    EXPECT_EQ(CPlayerPrefs::GetInt("rubies"), away ? 12 : 13) << (away ? "going away" : "coming back");
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -154,6 +155,23 @@ TEST_F(FrameLoopTest, QuitComesFromTheWindowOrTheCaller) {
   third.RequestQuit();
   third.Run();  // returns at once
   EXPECT_EQ(third.StepCount(), 0);
+}
+
+TEST_F(FrameLoopTest, GoingIntoTheBackgroundAndBackIsAnnounced) {
+  std::vector<bool> heard;
+  Subscription listening = Application::onPause.Subscribe([&heard](bool away) { heard.push_back(away); });
+  SDL_Event e{};
+  e.type = SDL_APP_WILLENTERBACKGROUND;
+  loop.HandleEvent(e);
+  e.type = SDL_APP_DIDENTERFOREGROUND;
+  loop.HandleEvent(e);
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+  loop.HandleEvent(e);
+  e.window.event = SDL_WINDOWEVENT_RESTORED;
+  loop.HandleEvent(e);
+  EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
+  EXPECT_FALSE(loop.QuitRequested());
 }
 
 TEST_F(FrameLoopTest, TheStepHookSeesEveryStepAndMayReplaceTheInput) {
