@@ -55,6 +55,18 @@ PrefValue<T> Unreadable(std::string_view key, std::string_view storedKey, std::s
   return {PrefStatus::UNREADABLE, T{}};
 }
 
+// Where a read of `key` stops before its value: no open store or nothing stored (the
+// default, quietly), or no hashed key to look under (unreadable). Nothing when a value is
+// stored under `storedKey`.
+template <class T>
+std::optional<PrefValue<T>> NothingToRead(std::string_view key, const std::optional<std::string>& storedKey) {
+  PrefsState& state = State();
+  if (state.store == nullptr) return PrefValue<T>{};
+  if (!storedKey) return Unreadable<T>(key, key, "MD5 is not available for its hashed key");
+  if (!state.store->HasKey(*storedKey)) return PrefValue<T>{};
+  return std::nullopt;
+}
+
 void Refused(std::string_view key, std::string_view why) { spdlog::error("\"{}\" was not saved: {}", key, why); }
 
 // The store for a write, or null with a message (the first time) when none is open.
@@ -243,17 +255,9 @@ void CPlayerPrefs::SetInt(std::string_view key, std::int32_t value) {
 }
 
 PrefValue<std::int32_t> CPlayerPrefs::ReadInt(std::string_view key) {
-  PrefsState& state = State();
   const std::optional<std::string> storedKey = HashedKey(key);
-  if (state.store == nullptr) {
-    return {};
-  }
-  if (!storedKey) {
-    return Unreadable<std::int32_t>(key, key, "MD5 is not available for its hashed key");
-  }
-  if (!state.store->HasKey(*storedKey)) {
-    return {};
-  }
+  if (auto stop = NothingToRead<std::int32_t>(key, storedKey)) return *stop;
+  PrefsState& state = State();
   std::int32_t value = 0;
   if (state.useRijndael) {
     const PrefsCipher::Decrypted decrypted = Decrypt(*storedKey);
@@ -305,17 +309,9 @@ void CPlayerPrefs::SetString(std::string_view key, std::string_view value) {
 }
 
 PrefValue<std::string> CPlayerPrefs::ReadString(std::string_view key) {
-  PrefsState& state = State();
   const std::optional<std::string> storedKey = HashedKey(key);
-  if (state.store == nullptr) {
-    return {};
-  }
-  if (!storedKey) {
-    return Unreadable<std::string>(key, key, "MD5 is not available for its hashed key");
-  }
-  if (!state.store->HasKey(*storedKey)) {
-    return {};
-  }
+  if (auto stop = NothingToRead<std::string>(key, storedKey)) return *stop;
+  PrefsState& state = State();
   std::u16string units;
   if (state.useRijndael) {
     PrefsCipher::Decrypted decrypted = Decrypt(*storedKey);
