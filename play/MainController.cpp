@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Timer.h"
 #include "engine/core/Routine.h"
+#include "frontend/CPlayerPrefs.h"
 #include "frontend/DialogController.h"
 #include "frontend/LevelController.h"
 #include "frontend/NimbrelUtils.h"
@@ -152,6 +153,9 @@ void MainController::OnComplete(const std::string& reason) {
     LevelController::SetNumStar(level, numStars);
     if (level == LevelController::GetUnlockLevel()) LevelController::SetUnlockLevel(level + 1);
   }
+  // The result goes to disk now: a crash or a power cut while the result shows must not
+  // take the stars and the unlocked level with it.
+  CPlayerPrefs::Save();
   Sound::Play(isWin ? Sound::Others::Win : Sound::Others::Fail, 0.5f);
   if (!isWin && EnoughTimeToShowInterstitial()) ShowInterstitial();
   if (DialogController* dialogs = DialogController::instance.Get())

@@ -103,7 +103,8 @@ class MainController : public BaseController,
 
   // The continue offer: opens its dialog.
   void OnPreComplete();
-  // Ends the level once; later calls do nothing.
+  // Ends the level once; later calls do nothing. A win stores its stars and the unlocked
+  // level, and the store is saved there and then, won or lost.
   void OnComplete(const std::string& reason = "other");
 
   // ChainOutlet and LevelDialogsOutlet.

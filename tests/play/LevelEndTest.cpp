@@ -24,6 +24,15 @@ class LevelEndTest : public StoredPlayTest {
     DialogController* dialogs = DialogController::instance.Get();
     return dialogs ? dynamic_cast<CompleteDialog*>(dialogs->current.Get()) : nullptr;
   }
+  // From now on the store reads what is on disk, as the next launch after a crash would.
+  void ReadFromDisk() {
+    engine::StoreOpenResult opened = engine::DeviceStore::Open(storeDir / engine::DeviceStore::FILE_NAME);
+    ASSERT_TRUE(opened.store) << opened.error;
+    onDisk = std::move(opened.store);
+    CPlayerPrefs::Open(*onDisk, prefstest::TestSalts());
+  }
+
+  std::optional<engine::DeviceStore> onDisk;
 };
 
 TEST_F(LevelEndTest, AWonLevelKeepsItsStarsUnlocksTheNextAndShowsTheResult) {
@@ -42,6 +51,18 @@ TEST_F(LevelEndTest, AWonLevelKeepsItsStarsUnlocksTheNextAndShowsTheResult) {
   EXPECT_TRUE(result->isWin);
   EXPECT_EQ(result->numStars, level.numStars);
   EXPECT_EQ(result->score, level.score);
+}
+
+TEST_F(LevelEndTest, AWonLevelsStarsAndUnlockAreOnDiskWhileTheResultShows) {
+  MainController& level = Play(FEW_BALLS, 1);
+  ASSERT_TRUE(StepUntil([&] { return level.status == MainController::Status::Completed; }, 40));
+  ASSERT_TRUE(level.isWin);
+  ASSERT_GE(level.numStars, 1);
+  ASSERT_NE(Result(), nullptr);
+  // No later save point comes: the game dies with the result on screen.
+  ReadFromDisk();
+  EXPECT_EQ(LevelController::GetNumStar(1, -1), level.numStars);
+  EXPECT_EQ(LevelController::GetUnlockLevel(), 2);
 }
 
 TEST_F(LevelEndTest, LevelStartSetsTheScoreBarAndShowsTheLevelsTipAndExplosionsChargeTheGauge) {
