@@ -1,23 +1,89 @@
 #include "chain/LevelLoader.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "chain/Paths.h"
 #include "chain/WaveTokens.h"
+#include "engine/core/BoundedFile.h"
+#include "engine/core/SafeText.h"
 
 namespace {
 
 using nlohmann::json;
+using L = LevelLimits;
+
+// Longest piece of a value that a message quotes.
+constexpr std::size_t QUOTE_BYTES = 40;
+
+bool HasFraction(const json& value) {
+  const double v = value.get<double>();
+  return v != std::floor(v);
+}
 
 std::string TypeName(const json& value) {
   if (value.is_number_integer()) return "a whole number";
-  if (value.is_number()) return "a number with a fraction";
+  if (value.is_number()) return HasFraction(value) ? "a number with a fraction" : "a number";
   return value.type_name();
 }
+
+// A value as a message shows it: short whatever it holds, and never walked into (a value
+// may be nested far deeper than a message is long).
+std::string Describe(const json& value) {
+  switch (value.type()) {
+    case json::value_t::string: return "'" + engine::QuotePrefix(value.get_ref<const std::string&>(), QUOTE_BYTES) + "'";
+    case json::value_t::array: return fmt::format("a list of {}", value.size());
+    case json::value_t::object: return fmt::format("an object of {} field(s)", value.size());
+    default: return value.dump();  // a number, true, false or null
+  }
+}
+
+// Where `at` is in the text, as an editor counts.
+std::string LineAndColumn(std::string_view text, std::size_t at) {
+  std::size_t line = 1, lineStart = 0;
+  for (std::size_t i = 0; i < at; ++i)
+    if (text[i] == '\n') {
+      ++line;
+      lineStart = i + 1;
+    }
+  return fmt::format("line {}, column {}", line, at - lineStart + 1);
+}
+
+// The first opening bracket that is deeper than `maxDepth`, outside strings. Checked before
+// parsing so that no later walk over the value can run out of stack.
+std::optional<std::size_t> TooDeepAt(std::string_view text, int maxDepth) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > maxDepth) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
+// The parser's own words, without its "[json.exception.parse_error.101] " tag.
+std::string ParserProblem(const json::exception& e) {
+  std::string_view what = e.what();
+  if (const auto tag = what.find("] "); what.rfind("[json.exception.", 0) == 0 && tag != std::string_view::npos)
+    what.remove_prefix(tag + 2);
+  return engine::QuotePrefix(what, 200);
+}
+
+std::string RangeRule(double lo, double hi) { return fmt::format("it must be from {} to {}", lo, hi); }
 
 // Reads fields of one JSON object, keeping the first problem it meets.
 class Reader {
@@ -31,20 +97,37 @@ class Reader {
     if (error_.empty()) error_ = fmt::format("{}: {}: {}", source_, field, problem);
   }
 
-  void Number(const json& object, const char* key, const std::string& field, float& out) {
+  // A number from `lo` to `hi`; `rule` says why when it is outside.
+  void Number(const json& object, const char* key, const std::string& field, float& out, double lo, double hi,
+              const std::string& rule = {}) {
     const json* value = Find(object, key);
     if (!value) return;
     if (!value->is_number()) return Fail(field, "expected a number, got " + TypeName(*value));
-    out = value->get<float>();
+    const double v = value->get<double>();
+    if (!(v >= lo && v <= hi)) return Fail(field, fmt::format("is {}; {}", value->dump(), rule.empty() ? RangeRule(lo, hi) : rule));
+    out = static_cast<float>(v);
   }
 
-  void Whole(const json& object, const char* key, const std::string& field, int& out) {
+  // A whole number from `lo` to `hi`. A number written with a point or an exponent counts
+  // when it has no fraction (5.0, 1e2).
+  void Whole(const json& object, const char* key, const std::string& field, int& out, int lo, int hi,
+             const std::string& rule = {}) {
     const json* value = Find(object, key);
     if (!value) return;
-    if (!value->is_number_integer()) return Fail(field, "expected a whole number, got " + TypeName(*value));
-    const auto v = value->get<std::int64_t>();
-    if (v < -1000000 || v > 1000000) return Fail(field, fmt::format("{} is out of range", v));
-    out = static_cast<int>(v);
+    if (!value->is_number()) return Fail(field, "expected a whole number, got " + TypeName(*value));
+    if (value->is_number_float() && HasFraction(*value))
+      return Fail(field, fmt::format("expected a whole number, got a number with a fraction ({})", value->dump()));
+    bool inRange = false;
+    if (value->is_number_unsigned()) {
+      inRange = hi >= 0 && value->get<std::uint64_t>() >= static_cast<std::uint64_t>(std::max(lo, 0)) &&
+                value->get<std::uint64_t>() <= static_cast<std::uint64_t>(hi);
+    } else if (value->is_number_integer()) {
+      inRange = value->get<std::int64_t>() >= lo && value->get<std::int64_t>() <= hi;
+    } else {
+      inRange = value->get<double>() >= lo && value->get<double>() <= hi;
+    }
+    if (!inRange) return Fail(field, fmt::format("is {}; {}", value->dump(), rule.empty() ? RangeRule(lo, hi) : rule));
+    out = static_cast<int>(value->get<double>());
   }
 
   void Flag(const json& object, const char* key, const std::string& field, bool& out) {
@@ -61,7 +144,7 @@ class Reader {
     out = value->get<std::string>();
   }
 
-  // [x, y] or [x, y, z].
+  // [x, y] or [x, y, z], each within the play field's neighbourhood.
   bool Point(const json& value, const std::string& field, glm::vec3& out) {
     if (!value.is_array() || value.size() < 2 || value.size() > 3) {
       Fail(field, "expected a point [x, y] or [x, y, z], got " +
@@ -70,11 +153,18 @@ class Reader {
     }
     glm::vec3 p(0);
     for (std::size_t i = 0; i < value.size(); ++i) {
+      const std::string coordinate = fmt::format("{}[{}]", field, i);
       if (!value[i].is_number()) {
-        Fail(fmt::format("{}[{}]", field, i), "expected a number, got " + TypeName(value[i]));
+        Fail(coordinate, "expected a number, got " + TypeName(value[i]));
         return false;
       }
-      p[static_cast<int>(i)] = value[i].get<float>();
+      const double v = value[i].get<double>();
+      if (!(std::fabs(v) <= L::MAX_COORDINATE)) {
+        Fail(coordinate, fmt::format("is {}; a coordinate must be from {} to {}", value[i].dump(), -L::MAX_COORDINATE,
+                                     L::MAX_COORDINATE));
+        return false;
+      }
+      p[static_cast<int>(i)] = static_cast<float>(v);
     }
     out = p;
     return true;
@@ -94,10 +184,12 @@ void ReadItemConfig(Reader& r, const json& root, ItemConfig& config) {
   const json* value = r.Find(root, "itemConfig");
   if (!value) return;
   if (!value->is_object()) return r.Fail("itemConfig", "expected an object, got " + TypeName(*value));
-  r.Whole(*value, "maxItems", "itemConfig.maxItems", config.maxItems);
-  r.Number(*value, "randomCoef", "itemConfig.randomCoef", config.randomCoef);
-  r.Whole(*value, "minExplodeBalls", "itemConfig.minExplodeBalls", config.minExplodeBalls);
-  r.Number(*value, "gapTime", "itemConfig.gapTime", config.gapTime);
+  r.Whole(*value, "maxItems", "itemConfig.maxItems", config.maxItems, 0, L::MAX_ITEMS);
+  r.Number(*value, "randomCoef", "itemConfig.randomCoef", config.randomCoef, 0, 100,
+           "a drop chance must be from 0 to 100");
+  r.Whole(*value, "minExplodeBalls", "itemConfig.minExplodeBalls", config.minExplodeBalls, 1, L::MAX_EXPLODE_BALLS);
+  r.Number(*value, "gapTime", "itemConfig.gapTime", config.gapTime, 0, L::MAX_GAP_TIME,
+           fmt::format("the least time between drops must be from 0 to {} seconds", L::MAX_GAP_TIME));
 }
 
 void ReadTargets(Reader& r, const json& root, std::vector<float>& targets) {
@@ -107,15 +199,18 @@ void ReadTargets(Reader& r, const json& root, std::vector<float>& targets) {
     return r.Fail("targetsPercent", "expected a list of 1 to 3 fractions, one per star, got " +
                                         (value->is_array() ? fmt::format("a list of {}", value->size()) : TypeName(*value)));
   std::vector<float> read;
+  double before = 0;
   for (std::size_t i = 0; i < value->size(); ++i) {
     const json& f = (*value)[i];
     const std::string field = fmt::format("targetsPercent[{}]", i);
     if (!f.is_number()) return r.Fail(field, "expected a number, got " + TypeName(f));
-    const float v = f.get<float>();
-    if (v <= 0 || v > 1) return r.Fail(field, fmt::format("is {}; a star target is a fraction above 0, at most 1", v));
-    if (!read.empty() && v < read.back())
-      return r.Fail(field, fmt::format("is {}, below the star before it ({})", v, read.back()));
-    read.push_back(v);
+    const double v = f.get<double>();
+    if (!(v > 0 && v <= 1))
+      return r.Fail(field, fmt::format("is {}; a star target is a fraction above 0, at most 1", f.dump()));
+    if (!read.empty() && v < before)
+      return r.Fail(field, fmt::format("is {}, below the star before it ({})", f.dump(), before));
+    before = v;
+    read.push_back(static_cast<float>(v));
   }
   targets = std::move(read);
 }
@@ -124,15 +219,18 @@ void ReadTimer(Reader& r, const json& root, TimerConfig& timer) {
   const json* value = r.Find(root, "timer");
   if (!value) return;
   if (!value->is_object()) return r.Fail("timer", "expected an object, got " + TypeName(*value));
-  r.Whole(*value, "seconds", "timer.seconds", timer.seconds);
+  if (!r.Find(*value, "seconds")) return r.Fail("timer.seconds", "missing; a timed level needs the seconds it counts down from");
+  r.Whole(*value, "seconds", "timer.seconds", timer.seconds, 1, L::MAX_TIMER_SECONDS,
+          fmt::format("a timed level counts down from 1 to {} seconds", L::MAX_TIMER_SECONDS));
   r.Flag(*value, "winOnTimeout", "timer.winOnTimeout", timer.winOnTimeout);
-  r.Number(*value, "pickupEvery", "timer.pickupEvery", timer.pickupEvery);
+  r.Number(*value, "pickupEvery", "timer.pickupEvery", timer.pickupEvery, L::MIN_PICKUP_EVERY, L::MAX_PICKUP_EVERY,
+           fmt::format("time pickups come every {} to {} seconds", L::MIN_PICKUP_EVERY, L::MAX_PICKUP_EVERY));
   if (r.Failed()) return;
-  if (timer.seconds < 1) return r.Fail("timer.seconds", fmt::format("is {}; a timed level counts down from 1 second or more", timer.seconds));
-  if (timer.pickupEvery <= 0) return r.Fail("timer.pickupEvery", fmt::format("is {}; it must be above 0", timer.pickupEvery));
   const json* points = r.Find(*value, "pickups");
   if (!points) return;
   if (!points->is_array()) return r.Fail("timer.pickups", "expected a list of points, got " + TypeName(*points));
+  if (points->size() > static_cast<std::size_t>(L::MAX_PICKUPS))
+    return r.Fail("timer.pickups", fmt::format("has {} points; a level has at most {}", points->size(), L::MAX_PICKUPS));
   for (std::size_t i = 0; i < points->size(); ++i) {
     glm::vec3 p;
     if (!r.Point((*points)[i], fmt::format("timer.pickups[{}]", i), p)) return;
@@ -150,24 +248,37 @@ void ReadShooterType(Reader& r, const json& root, ShooterType& type) {
         type = static_cast<ShooterType>(i);
         return;
       }
-    return r.Fail("shooterType", fmt::format("'{}' is not one of Rotate, Up, Down", value->get<std::string>()));
+    return r.Fail("shooterType", Describe(*value) + " is not one of Rotate, Up, Down");
   }
   if (value->is_number_integer() && value->get<std::int64_t>() >= 0 && value->get<std::int64_t>() <= 2) {
     type = static_cast<ShooterType>(value->get<int>());
     return;
   }
-  r.Fail("shooterType", "expected Rotate, Up or Down (or 0, 1, 2), got " + value->dump());
+  r.Fail("shooterType", "expected Rotate, Up or Down (or 0, 1, 2), got " + Describe(*value));
+}
+
+void ReadBackdrop(Reader& r, const json& root, std::string& backdrop) {
+  std::string read = backdrop;
+  r.Text(root, "backdrop", "backdrop", read);
+  if (read.size() > L::MAX_BACKDROP_BYTES)
+    return r.Fail("backdrop", fmt::format("'{}' is {} bytes long; a theme name has at most {}",
+                                          engine::QuotePrefix(read, QUOTE_BYTES), read.size(), L::MAX_BACKDROP_BYTES));
+  backdrop = std::move(read);
 }
 
 void ReadPaths(Reader& r, const json& root, Attacks& level) {
   const json* value = r.Find(root, "paths");
   if (!value) return r.Fail("paths", "missing; a level needs one or two lists of path nodes");
   if (!value->is_array()) return r.Fail("paths", "expected a list of node lists, got " + TypeName(*value));
+  if (value->size() > static_cast<std::size_t>(Paths::MAX_PATHS))
+    return r.Fail("paths", fmt::format("has {} node lists; a level has 1 or 2 paths", value->size()));
   for (std::size_t k = 0; k < value->size() && !r.Failed(); ++k) {
     const json& list = (*value)[k];
     const std::string field = fmt::format("paths[{}]", k);
     if (!list.is_array()) return r.Fail(field, "expected a list of nodes [x, y], got " + TypeName(list));
     if (list.size() < 2) return r.Fail(field, fmt::format("has {} node(s); a path needs at least 2", list.size()));
+    if (list.size() > static_cast<std::size_t>(L::MAX_NODES))
+      return r.Fail(field, fmt::format("has {} nodes; a path has at most {}", list.size(), L::MAX_NODES));
     std::vector<glm::vec3> nodes;
     for (std::size_t i = 0; i < list.size(); ++i) {
       glm::vec3 p;
@@ -178,40 +289,71 @@ void ReadPaths(Reader& r, const json& root, Attacks& level) {
   }
 }
 
-void ReadWave(Reader& r, const json& value, const std::string& field, Attack& wave) {
-  if (!value.is_object()) return r.Fail(field, "expected an object, got " + TypeName(value));
+// Reads one wave; returns the most balls it can bring (0 when it failed).
+int ReadWave(Reader& r, const json& value, const std::string& field, Attack& wave) {
+  if (!value.is_object()) {
+    r.Fail(field, "expected an object, got " + TypeName(value));
+    return 0;
+  }
+  const int most = L::MAX_WAVE_BALLS;
+  const std::string countRule = fmt::format("a wave has 0 to {} of each kind", most);
   r.Text(value, "listBalls", field + ".listBalls", wave.listBalls);
-  r.Whole(value, "ballFrom", field + ".ballFrom", wave.ballFrom);
-  r.Whole(value, "ballTo", field + ".ballTo", wave.ballTo);
-  r.Number(value, "delay", field + ".delay", wave.delay);
-  r.Whole(value, "numHidden", field + ".numHidden", wave.numHidden);
-  r.Whole(value, "numBlack", field + ".numBlack", wave.numBlack);
-  r.Whole(value, "numGhost", field + ".numGhost", wave.numGhost);
-  r.Whole(value, "numStone", field + ".numStone", wave.numStone);
-  if (r.Failed()) return;
+  r.Whole(value, "ballFrom", field + ".ballFrom", wave.ballFrom, 0, most, fmt::format("a wave has at most {} balls", most));
+  r.Whole(value, "ballTo", field + ".ballTo", wave.ballTo, 0, most, fmt::format("a wave has at most {} balls", most));
+  r.Number(value, "delay", field + ".delay", wave.delay, 0, L::MAX_DELAY,
+           fmt::format("a wave waits 0 to {} seconds", L::MAX_DELAY));
+  r.Whole(value, "numHidden", field + ".numHidden", wave.numHidden, 0, most, countRule);
+  r.Whole(value, "numBlack", field + ".numBlack", wave.numBlack, 0, most, countRule);
+  r.Whole(value, "numGhost", field + ".numGhost", wave.numGhost, 0, most, countRule);
+  r.Whole(value, "numStone", field + ".numStone", wave.numStone, 0, most, countRule);
+  if (r.Failed()) return 0;
   if (wave.IsRandom()) {
-    if (wave.ballFrom < 1)
-      return r.Fail(field + ".ballFrom",
-                    fmt::format("is {}; a random wave (no listBalls) needs ballFrom of at least 1", wave.ballFrom));
-    if (wave.ballTo < wave.ballFrom)
-      return r.Fail(field + ".ballTo", fmt::format("is {}, less than ballFrom {}", wave.ballTo, wave.ballFrom));
-    return;
+    if (wave.ballFrom < 1) {
+      r.Fail(field + ".ballFrom",
+             fmt::format("is {}; a random wave (no listBalls) needs ballFrom of at least 1", wave.ballFrom));
+      return 0;
+    }
+    if (wave.ballTo < wave.ballFrom) {
+      r.Fail(field + ".ballTo", fmt::format("is {}, less than ballFrom {}", wave.ballTo, wave.ballFrom));
+      return 0;
+    }
+    return wave.ballTo;
+  }
+  const std::size_t count = WaveTokens::Count(wave.listBalls);
+  if (count > static_cast<std::size_t>(most)) {
+    r.Fail(field + ".listBalls", fmt::format("has {} balls; a wave has at most {}", count, most));
+    return 0;
   }
   const auto tokens = WaveTokens::Split(wave.listBalls);
   for (std::size_t i = 0; i < tokens.size(); ++i)
-    if (auto problem = WaveTokens::Problem(tokens[i]))
-      return r.Fail(field + ".listBalls", fmt::format("token {} '{}' {}", i + 1, tokens[i], *problem));
+    if (auto problem = WaveTokens::Problem(tokens[i])) {
+      r.Fail(field + ".listBalls",
+             fmt::format("token {} '{}' {}", i + 1, engine::QuotePrefix(tokens[i], QUOTE_BYTES), *problem));
+      return 0;
+    }
+  return static_cast<int>(tokens.size());
 }
 
 void ReadWaves(Reader& r, const json& root, Attacks& level) {
   const json* value = r.Find(root, "attacks");
-  if (!value) return;
+  if (!value) return r.Fail("attacks", "missing; a level needs at least one wave");
   if (!value->is_array()) return r.Fail("attacks", "expected a list of waves, got " + TypeName(*value));
+  if (value->empty()) return r.Fail("attacks", "is empty; a level needs at least one wave");
+  if (value->size() > static_cast<std::size_t>(L::MAX_WAVES))
+    return r.Fail("attacks", fmt::format("has {} waves; a level has at most {}", value->size(), L::MAX_WAVES));
+  long balls = 0;
   for (std::size_t i = 0; i < value->size() && !r.Failed(); ++i) {
     Attack wave;
-    ReadWave(r, (*value)[i], fmt::format("attacks[{}]", i), wave);
+    balls += ReadWave(r, (*value)[i], fmt::format("attacks[{}]", i), wave);
     level.attacks.push_back(std::move(wave));
   }
+  if (!r.Failed() && balls > L::MAX_LEVEL_BALLS)
+    r.Fail("attacks", fmt::format("the waves bring up to {} balls on each path; a level brings at most {}", balls,
+                                  L::MAX_LEVEL_BALLS));
+}
+
+LevelLoad Failure(const std::string& source, const std::string& problem) {
+  return {std::nullopt, fmt::format("{}: {}", source, problem)};
 }
 
 }  // namespace
@@ -225,42 +367,48 @@ LevelLoad LevelLoader::Load(const std::filesystem::path& levelsDir, int level) {
 }
 
 LevelLoad LevelLoader::LoadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {std::nullopt, fmt::format("{}: cannot be opened (no such file, or not readable)", file.string())};
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return {std::nullopt, fmt::format("{}: cannot be read", file.string())};
-  return Parse(text.str(), file.string());
+  const engine::BoundedFile read = engine::ReadBoundedFile(file, LevelLimits::MAX_FILE_BYTES);
+  if (!read.bytes) return Failure(engine::SafeUtf8(file.string()), "cannot be opened: " + read.problem);
+  return Parse(*read.bytes, file.string());
 }
 
-LevelLoad LevelLoader::Parse(std::string_view text, const std::string& source) {
+LevelLoad LevelLoader::Parse(std::string_view text, const std::string& rawSource) {
+  // The name comes from the command line or a folder listing and may be any bytes.
+  const std::string source = engine::SafeUtf8(rawSource);
+  if (text.size() > L::MAX_FILE_BYTES)
+    return Failure(source, fmt::format("is {} bytes; a level file has at most {} MB", text.size(),
+                                       L::MAX_FILE_BYTES / (1024 * 1024)));
+  // The parser would stop at a NUL and take the rest for the end of the text.
+  if (const auto nul = text.find('\0'); nul != std::string_view::npos)
+    return Failure(source, fmt::format("not valid JSON: a NUL byte at {}", LineAndColumn(text, nul)));
+  if (const auto deep = TooDeepAt(text, L::MAX_NESTING))
+    return Failure(source, fmt::format("lists and objects nest more than {} deep at {}", L::MAX_NESTING,
+                                       LineAndColumn(text, *deep)));
   json root;
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    return {std::nullopt, fmt::format("{}: not valid JSON: {}", source, e.what())};
+  } catch (const json::exception& e) {
+    return Failure(source, "not valid JSON: " + ParserProblem(e));
   }
   Reader r(source);
-  if (!root.is_object()) return {std::nullopt, fmt::format("{}: expected a JSON object, got {}", source, TypeName(root))};
+  if (!root.is_object()) return Failure(source, "expected a JSON object, got " + TypeName(root));
 
   Attacks level;
-  level.name = std::filesystem::path(source).stem().string();
-  r.Number(root, "speed", "speed", level.speed);
-  r.Whole(root, "numPaths", "numPaths", level.numPaths);
-  r.Whole(root, "maxSameBalls", "maxSameBalls", level.maxSameBalls);
-  r.Whole(root, "sameBallCoef", "sameBallCoef", level.sameBallCoef);
-  r.Whole(root, "colorball", "colorball", level.colorball);
-  r.Whole(root, "score", "score", level.score);
+  level.name = engine::SafeUtf8(std::filesystem::path(rawSource).stem().string());
+  r.Number(root, "speed", "speed", level.speed, L::MIN_SPEED, L::MAX_SPEED,
+           fmt::format("the chains roll at {} to {} units per second", L::MIN_SPEED, L::MAX_SPEED));
+  r.Whole(root, "numPaths", "numPaths", level.numPaths, 1, Paths::MAX_PATHS, "a level has 1 or 2 paths");
+  r.Whole(root, "maxSameBalls", "maxSameBalls", level.maxSameBalls, 1, L::MAX_SAME_BALLS);
+  r.Whole(root, "sameBallCoef", "sameBallCoef", level.sameBallCoef, 0, L::MAX_SAME_BALL_COEF);
+  r.Whole(root, "colorball", "colorball", level.colorball, 1, NORMAL_COLOURS, "the colour count must be 1 to 6");
+  r.Whole(root, "score", "score", level.score, 1, L::MAX_SCORE,
+          fmt::format("the score bar's maximum must be from 1 to {}", L::MAX_SCORE));
   ReadItemConfig(r, root, level.itemConfig);
   ReadTargets(r, root, level.targetsPercent);
   ReadTimer(r, root, level.timer);
   ReadShooterType(r, root, level.shooterType);
   if (const json* cannon = r.Find(root, "cannonPosition")) r.Point(*cannon, "cannonPosition", level.cannonPosition);
-  r.Text(root, "backdrop", "backdrop", level.backdrop);
-  if (!r.Failed() && (level.numPaths < 1 || level.numPaths > Paths::MAX_PATHS))
-    r.Fail("numPaths", fmt::format("is {}; a level has 1 or 2 paths", level.numPaths));
-  if (!r.Failed() && (level.colorball < 1 || level.colorball > NORMAL_COLOURS))
-    r.Fail("colorball", fmt::format("is {}; the colour count must be 1 to 6", level.colorball));
+  ReadBackdrop(r, root, level.backdrop);
   if (!r.Failed()) ReadPaths(r, root, level);
   if (!r.Failed() && static_cast<int>(level.pathNodes.size()) != level.numPaths)
     r.Fail("numPaths", fmt::format("is {} but paths has {} node list(s)", level.numPaths, level.pathNodes.size()));

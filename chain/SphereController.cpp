@@ -26,7 +26,38 @@ void EraseFirst(std::vector<engine::Ref<Sphere>>& list, const Sphere& sphere) {
   if (it != list.end()) list.erase(it);
 }
 
-bool Holds(const std::vector<int>& numbers, int n) { return std::find(numbers.begin(), numbers.end(), n) != numbers.end(); }
+// Counts of the values still in a pool, by their place in it, so that the k-th value left
+// is found in logarithmic time (a Fenwick tree). Drawing many values from a long pool is
+// then linear-logarithmic, not quadratic, and draws exactly what erasing from a list would.
+class RemainingPlaces {
+ public:
+  explicit RemainingPlaces(std::size_t size) : tree_(size + 1, 0) {
+    for (std::size_t i = 1; i <= size; ++i) {
+      tree_[i] += 1;
+      if (const std::size_t up = i + (i & (~i + 1)); up <= size) tree_[up] += tree_[i];
+    }
+    for (step_ = 1; step_ * 2 <= size; step_ *= 2) {}
+  }
+
+  // The place (from 0) of the value that is `k`-th (from 0) among those left.
+  std::size_t Find(std::size_t k) const {
+    std::size_t at = 0;
+    for (std::size_t step = step_; step > 0; step /= 2)
+      if (at + step < tree_.size() && static_cast<std::size_t>(tree_[at + step]) <= k) {
+        at += step;
+        k -= static_cast<std::size_t>(tree_[at]);
+      }
+    return at;
+  }
+
+  void Remove(std::size_t place) {
+    for (std::size_t i = place + 1; i < tree_.size(); i += i & (~i + 1)) --tree_[i];
+  }
+
+ private:
+  std::vector<int> tree_;
+  std::size_t step_ = 0;
+};
 
 const Waypoints& NoPath() {
   static const Waypoints empty;
@@ -155,10 +186,12 @@ engine::Routine SphereController::SpawnRandomWave(const Attack& attack) {
   // and 1 is the pusher.
   std::vector<int> pool;
   for (int k = 2; k <= n; ++k) pool.push_back(k);
-  const std::vector<int> hidden = GetRandomValues(pool, attack.numHidden);
-  const std::vector<int> black = GetRandomValues(pool, attack.numBlack);
-  const std::vector<int> ghost = GetRandomValues(pool, attack.numGhost);
-  const std::vector<int> stone = GetRandomValues(pool, attack.numStone);
+  // The kind drawn for each follower number; a number is drawn at most once.
+  std::vector<std::optional<Type>> drawnKind(static_cast<std::size_t>(std::max(n, 0)) + 1);
+  const std::pair<int, Type> draws[] = {
+      {attack.numHidden, Type::Hidden}, {attack.numBlack, Type::Black}, {attack.numGhost, Type::Ghost}, {attack.numStone, Type::Stone}};
+  for (const auto& [count, kind] : draws)
+    for (const int number : GetRandomValues(pool, count)) drawnKind[static_cast<std::size_t>(number)] = kind;
 
   Spawn(true);
   endSlowDownTime = Now() + GetSlowDownTime();
@@ -180,18 +213,7 @@ engine::Routine SphereController::SpawnRandomWave(const Attack& attack) {
       Spawn(true);
       --remaining;
     } else if (d >= Sphere::SPACING) {
-      std::optional<Type> kind;
-      if (remaining == 1)
-        kind = Type::Pusher;
-      else if (Holds(hidden, remaining))
-        kind = Type::Hidden;
-      else if (Holds(black, remaining))
-        kind = Type::Black;
-      else if (Holds(ghost, remaining))
-        kind = Type::Ghost;
-      else if (Holds(stone, remaining))
-        kind = Type::Stone;
-      Spawn(false, kind);
+      Spawn(false, remaining == 1 ? std::optional<Type>(Type::Pusher) : drawnKind[static_cast<std::size_t>(remaining)]);
       --remaining;
     }
   }
@@ -335,11 +357,20 @@ int SphereController::GetNormalRandom() {
 
 std::vector<int> SphereController::GetRandomValues(std::vector<int>& pool, int num) {
   std::vector<int> drawn;
-  for (int k = 0; k < num && !pool.empty(); ++k) {
-    const auto i = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pool.size())));
-    drawn.push_back(pool[i]);
-    pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(i));
+  if (num <= 0 || pool.empty()) return drawn;
+  RemainingPlaces places(pool.size());
+  std::vector<bool> taken(pool.size(), false);
+  for (std::size_t left = pool.size(); static_cast<int>(drawn.size()) < num && left > 0; --left) {
+    const auto k = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(left)));
+    const std::size_t place = places.Find(k);
+    drawn.push_back(pool[place]);
+    taken[place] = true;
+    places.Remove(place);
   }
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < pool.size(); ++i)
+    if (!taken[i]) pool[kept++] = pool[i];
+  pool.resize(kept);
   return drawn;
 }
 

@@ -26,9 +26,11 @@ class WaveTokens {
   // Trims the text, then splits it at every single white-space character, so two
   // separators in a row give an empty token between them.
   static std::vector<std::string> Split(std::string_view listBalls);
+  // How many tokens Split would give, without making them.
+  static std::size_t Count(std::string_view listBalls);
   // What the token asks for. A token with a Problem() reads as having no ice.
   static WaveToken Read(std::string_view token);
   // Why the token cannot be played ("i" last, "i" before a non-digit, more layers than
-  // the pictures show), or nothing when it is fine.
+  // the pictures show), or nothing when it is fine. It quotes only valid UTF-8.
   static std::optional<std::string> Problem(std::string_view token);
 };
