@@ -1,26 +1,15 @@
 #include "app/GameServices.h"
 
-#include <cstdlib>
+#include <system_error>
 
 #include <spdlog/spdlog.h>
 
 #include "app/GameFolders.h"
+#include "engine/core/SafeText.h"
 #include "frontend/AchievementEvents.h"
 #include "frontend/CPlayerPrefs.h"
 
 namespace app {
-namespace {
-
-std::optional<std::filesystem::path> MakeThrowawayFolder(std::string& error) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "chainburst-run-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) {
-    error = "cannot make a temporary data folder in " + std::filesystem::temp_directory_path().string();
-    return std::nullopt;
-  }
-  return std::filesystem::path(pattern);
-}
-
-}  // namespace
 
 std::unique_ptr<GameServices> GameServices::Start(const std::optional<std::string>& dataDir, bool throwaway,
                                                   std::string& error) {
@@ -34,9 +23,13 @@ std::unique_ptr<GameServices> GameServices::Start(const std::optional<std::strin
   services->settings_ = std::move(loaded.settings);
 
   if (!dataDir && throwaway) {
-    auto folder = MakeThrowawayFolder(error);
-    if (!folder) return nullptr;
-    services->folder_ = *folder;
+    RunFolder run = MakeRunFolder();
+    if (!run.lock) {
+      error = run.error;
+      return nullptr;
+    }
+    services->folder_ = run.folder;
+    services->lock_ = std::move(run.lock);
     services->removeFolder_ = true;
   } else {
     DataFolderResult folder = ResolveDataFolder(dataDir);
@@ -45,6 +38,19 @@ std::unique_ptr<GameServices> GameServices::Start(const std::optional<std::strin
       return nullptr;
     }
     services->folder_ = *folder.folder;
+    std::error_code made;
+    std::filesystem::create_directories(services->folder_, made);
+    if (made) {
+      error = "cannot make the data folder " + engine::SafeUtf8(services->folder_.string()) + ": " + made.message();
+      return nullptr;
+    }
+    // Two games on one saved game would overwrite each other's progress.
+    FolderLock::Attempt attempt = FolderLock::Take(services->folder_);
+    if (!attempt.lock) {
+      error = attempt.error;
+      return nullptr;
+    }
+    services->lock_ = std::move(attempt.lock);
   }
 
   engine::StoreOpenResult opened = engine::DeviceStore::Open(services->folder_ / engine::DeviceStore::FILE_NAME);
@@ -62,6 +68,13 @@ std::unique_ptr<GameServices> GameServices::Start(const std::optional<std::strin
     services->achievements_.UpdateData();
   AchievementEvents::Install(&services->achievements_);
   return services;
+}
+
+bool GameServices::Save() {
+  if (CPlayerPrefs::Save()) return true;
+  spdlog::error("The saved game in {} could not be written; this session's progress is not kept",
+                engine::SafeUtf8(folder_.string()));
+  return false;
 }
 
 GameServices::~GameServices() {

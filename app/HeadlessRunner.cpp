@@ -1,7 +1,7 @@
 #include "app/HeadlessRunner.h"
 
-#include "app/GameServices.h"
-
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,10 +12,15 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
+#include "app/GameServices.h"
+#include "app/LevelIdentity.h"
 #include "app/PlayInput.h"
+#include "app/TraceFile.h"
+#include "engine/core/Random.h"
+#include "engine/core/SafeText.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "frontend/Settings.h"
 #include "play/MainController.h"
 #include "play/PlayScene.h"
@@ -25,9 +30,17 @@
 namespace app {
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 bool IsFolder(const std::filesystem::path& path) {
   std::error_code ignored;
   return std::filesystem::is_directory(path, ignored);
+}
+
+// The result line; bytes that are not UTF-8 (in a quoted path, say) never stop it.
+void WriteResult(std::ostream& out, const Json& result) {
+  out << result.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+  out.flush();
 }
 
 int RunEmptyScene(const Options& options, std::uint64_t seed, std::ostream& out) {
@@ -37,12 +50,11 @@ int RunEmptyScene(const Options& options, std::uint64_t seed, std::ostream& out)
     engine::Input::BeginStep({});
     scene.Step();
   }
-  const nlohmann::json result = {
-      {"frames", engine::Time::frameCount},
-      {"game_seconds", engine::Time::time},
-      {"seed", seed},
-  };
-  out << result.dump() << '\n';
+  Json result;
+  result["frames"] = engine::Time::frameCount;
+  result["game_seconds"] = engine::Time::time;
+  result["seed"] = seed;
+  WriteResult(out, result);
   return 0;
 }
 
@@ -58,12 +70,56 @@ std::filesystem::path FindLevelsDir() {
   return Settings::SourceTreeFile().parent_path() / "levels";
 }
 
-int RunHeadless(const Options& options, std::ostream& out) {
+int RunHeadless(const Options& given, std::ostream& out) {
+  // The replay is read first: it supplies the seed and level the command line leaves out.
+  PlayInput input(given);
+  Options options = given;
+  if (!input.Error().empty() || !input.FillFromReplay(options)) {
+    std::cerr << "chainburst: " << input.Error() << '\n';
+    return 2;
+  }
   const std::uint64_t seed = options.seed.value_or(engine::Random::SeedFromClock());
   engine::Random::Seed(seed);
   engine::Time::Reset();
   engine::Input::Reset();
+  // A replay plays on the screen it was recorded on, so its positions need no rescaling;
+  // anything else on the design screen.
+  engine::Screen::SetSize(input.Replayed() ? input.Replayed()->screen
+                                           : glm::ivec2(engine::Screen::DESIGN_WIDTH, engine::Screen::DESIGN_HEIGHT));
   if (!options.level && !options.levelFile) return RunEmptyScene(options, seed, out);
+
+  TraceFile trace;
+  if (options.trace && !trace.Open(*options.trace)) {
+    std::cerr << "chainburst: --trace: cannot write '" << engine::SafeUtf8(*options.trace) << "': " << std::strerror(errno)
+              << '\n';
+    return 2;
+  }
+
+  Json result;
+  result["level"] = options.levelFile ? Json(engine::SafeUtf8(*options.levelFile)) : Json(*options.level);
+
+  const LevelIdentity level = options.levelFile ? IdentifyLevelFile(*options.levelFile) : IdentifyLevel(*options.level);
+  if (!level.problem.empty()) {
+    // The level file cannot be read at all: report it as the loader would.
+    std::cerr << "chainburst: " << level.problem << '\n';
+    if (PlayTrace* t = trace.Trace()) t->Write("level_error", {{"message", level.problem}});
+    result["won"] = false;
+    result["stars"] = 0;
+    result["score"] = 0;
+    result["game_seconds"] = 0.0;
+    result["seed"] = seed;
+    result["frames"] = 0;
+    result["reason"] = "load_error";
+    result["error"] = level.problem;
+    const std::string traceProblem = trace.Close();
+    if (!traceProblem.empty()) std::cerr << "chainburst: --trace: " << traceProblem << '\n';
+    WriteResult(out, result);
+    return 1;
+  }
+  if (!input.Begin(level.text, seed)) {
+    std::cerr << "chainburst: " << input.Error() << '\n';
+    return 2;
+  }
 
   // The saved game: the player's with --data-dir, else a throwaway one, so a bot or a
   // test never touches a player's progress.
@@ -74,30 +130,12 @@ int RunHeadless(const Options& options, std::ostream& out) {
     return 1;
   }
 
-  std::ofstream traceFile;
-  std::unique_ptr<PlayTrace> trace;
-  if (options.trace) {
-    traceFile.open(*options.trace, std::ios::trunc);
-    if (!traceFile) {
-      std::cerr << "chainburst: --trace: cannot write '" << *options.trace << "'\n";
-      return 2;
-    }
-    trace = std::make_unique<PlayTrace>(traceFile);
-  }
-
-  PlayInput input(options, seed);
-  if (!input.Error().empty()) {
-    std::cerr << "chainburst: " << input.Error() << '\n';
-    return 2;
-  }
-
-  // A headless run keeps no progress: nothing here opens the player's store.
   engine::Scene scene("Play");
   PlaySetup setup;
   setup.level = options.level.value_or(0);
   if (options.levelFile) setup.levelFile = *options.levelFile;
   setup.levelsDir = FindLevelsDir();
-  setup.trace = trace.get();
+  setup.trace = trace.Trace();
   MainController& main = BuildPlayScene(scene, setup);
   // Nobody is there to take the continue offer: its dialog's Give Up ends the level.
   main.onContinueOffer.Subscribe(main, [] {
@@ -132,8 +170,6 @@ int RunHeadless(const Options& options, std::ostream& out) {
   }
 
   const bool ended = main.status == MainController::Status::Completed;
-  nlohmann::ordered_json result;
-  result["level"] = options.levelFile ? nlohmann::ordered_json(*options.levelFile) : nlohmann::ordered_json(setup.level);
   result["won"] = ended && main.isWin;
   result["stars"] = main.numStars;
   result["score"] = main.score;
@@ -141,9 +177,19 @@ int RunHeadless(const Options& options, std::ostream& out) {
   result["seed"] = seed;
   result["frames"] = engine::Time::frameCount;
   result["reason"] = ended ? main.endReason : stop;
-  if (!main.loadError.empty()) result["error"] = main.loadError;
-  if (!ended && trace) trace->Write("run_stopped", {{"reason", stop}});
-  out << result.dump() << '\n';
+  if (!main.loadError.empty()) result["error"] = engine::SafeUtf8(main.loadError);
+  if (PlayTrace* t = trace.Trace(); t && !ended) t->Write("run_stopped", {{"reason", stop}});
+  if (const std::string problem = trace.Close(); !problem.empty()) {
+    std::cerr << "chainburst: --trace: could not write '" << engine::SafeUtf8(*options.trace) << "': " << problem
+              << '\n';
+    status = 2;
+  }
+  if (!services->Save()) {
+    std::cerr << "chainburst: the saved game in " << engine::SafeUtf8(services->DataFolder().string())
+              << " could not be written\n";
+    if (status == 0) status = SAVE_FAILED;
+  }
+  WriteResult(out, result);
   return status;
 }
 

@@ -11,8 +11,9 @@
 // empty scene for --frames steps (default 60).
 //
 // The input of every step comes from the built-in player (--bot), a recording
-// (--replay FILE) or nobody; --record FILE writes it down. A recording replayed with the
-// same seed plays the same game, event for event.
+// (--replay FILE) or nobody; --record FILE writes it down. A replay plays the level and
+// seed it names (a replay naming others is refused) on the screen size it was recorded
+// on, and so the same game, event for event.
 #include <filesystem>
 #include <iosfwd>
 
@@ -23,8 +24,14 @@ namespace app {
 // Game seconds a headless level may run when --max-seconds is not given.
 constexpr double MAX_SECONDS = 1800;
 
-// 0 when the run ended (won, lost or out of time), 1 when the level could not be loaded,
-// 2 when the trace or recording cannot be written or the replay cannot be read.
+// Exit status of a run whose saved game could not be written at its end.
+constexpr int SAVE_FAILED = 3;
+
+// 0 when the run ended (won, lost or out of time); 1 when the level could not be loaded or
+// the saved game could not be opened (--data-dir in use by another running game, among
+// others); 2 when the trace or recording could not be written or the replay cannot be
+// read or is of another level or seed; SAVE_FAILED when the saved game could not be
+// written. Messages go to standard error; `out` gets only the result line.
 int RunHeadless(const Options& options, std::ostream& out);
 
 // The folder of the level files: assets/levels beside the executable when the game was

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -80,20 +81,27 @@ bool LooksProtected(const std::string& text) {
   return bytes && !bytes->empty() && bytes->size() % 16 == 0;
 }
 
+// One line per row: key, form, value. The form says how the game reads the value: protected
+// (decrypted), plain (a text), int, float, or unreadable, with what is wrong in place of
+// the value, for a row the store does not read at all.
 int List(const engine::DeviceStore& store, std::ostream& out, std::ostream& err) {
   std::string error;
-  const std::optional<std::vector<std::string>> keys = ListStoredKeys(store.Path(), error);
-  if (!keys) {
+  const std::optional<std::vector<StoredRow>> rows = ListStoredRows(store.Path(), error);
+  if (!rows) {
     err << "chainburst prefs: " << error << '\n';
     return 1;
   }
-  for (const std::string& key : *keys) {
+  for (const StoredRow& row : *rows) {
+    const std::string& key = row.key;
     std::string form;
     std::string value;
     const std::string text = store.GetString(key, "");
     // The store answers a read of another type with the default given.
     const bool isText = !(text.empty() && store.GetString(key, "-") == "-");
-    if (isText) {
+    if (!store.HasKey(key)) {
+      form = "unreadable";
+      value = engine::DeviceStore::DescribeEntry(row.kind, row.sqliteType);
+    } else if (isText) {
       const PrefValue<std::string> decoded = LooksProtected(text) ? CPlayerPrefs::ReadString(key) : PrefValue<std::string>{};
       form = decoded.Found() ? "protected" : "plain";
       value = decoded.Found() ? decoded.value : text;
@@ -107,6 +115,15 @@ int List(const engine::DeviceStore& store, std::ostream& out, std::ostream& err)
     out << Escaped(key) << '\t' << form << '\t' << Escaped(value) << '\n';
   }
   return 0;
+}
+
+int NotSaved(const std::string& key, std::ostream& err) {
+  if (const std::optional<std::string> read = GameDefault(key)) {
+    err << "chainburst prefs: \"" << key << "\" is not saved; the game reads " << *read << '\n';
+  } else {
+    err << "chainburst prefs: no value is saved under \"" << key << "\"\n";
+  }
+  return 1;
 }
 
 int Get(const std::string& key, ValueType type, std::ostream& out, std::ostream& err) {
@@ -127,8 +144,7 @@ int Get(const std::string& key, ValueType type, std::ostream& out, std::ostream&
     case ValueType::DOUBLE: take(CPlayerPrefs::ReadDouble(key), [](double v) { return NumberText::Of(v); }); break;
   }
   if (status == PrefStatus::ABSENT) {
-    err << "chainburst prefs: no value is saved under \"" << key << "\"\n";
-    return 1;
+    return NotSaved(key, err);
   }
   if (status == PrefStatus::UNREADABLE) {
     err << "chainburst prefs: the value saved under \"" << key << "\" cannot be read as that type\n";
@@ -238,14 +254,21 @@ int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std
     err << "chainburst prefs: " << folder.error << '\n';
     return 1;
   }
-  engine::StoreOpenResult opened = engine::DeviceStore::Open(*folder.folder / engine::DeviceStore::FILE_NAME);
-  if (!opened.store) {
-    err << "chainburst prefs: " << opened.error << '\n';
-    return 1;
+  const std::filesystem::path file = *folder.folder / engine::DeviceStore::FILE_NAME;
+  // Reading a game that was never saved answers from nothing, without making a store.
+  std::error_code unknown;
+  if ((list->parsed() || get->parsed()) && !std::filesystem::exists(file, unknown) && !unknown) {
+    if (list->parsed()) {
+      err << "chainburst prefs: no game is saved in " << folder.folder->string() << '\n';
+      return 0;
+    }
+    return NotSaved(key, err);
   }
-  if (!opened.movedAside.empty()) {
-    err << "chainburst prefs: the saved data was damaged; it was moved to " << opened.movedAside.string()
-        << " and a fresh store was started\n";
+  // The store itself reports, in the log shown on the error stream, a file it could not
+  // open or found damaged and moved aside.
+  engine::StoreOpenResult opened = engine::DeviceStore::Open(file);
+  if (!opened.store) {
+    return 1;
   }
   engine::DeviceStore& store = *opened.store;
   const OpenPrefs prefs(store, settings.settings->Store());

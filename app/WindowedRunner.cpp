@@ -9,6 +9,7 @@
 #include "engine/audio/AudioBackendFactory.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Random.h"
+#include "engine/core/SafeText.h"
 #include "engine/core/Scene.h"
 #include "engine/render/FrameLoop.h"
 #include "engine/render/Screen.h"
@@ -73,12 +74,17 @@ int RunWindowed(const Options& options, const SceneBuilder& build, const StepHoo
     });
   if (options.screenshot) {
     const std::int64_t frames = options.frames.value_or(1);
-    if (!engine::RunForScreenshot(loop, frames, *options.screenshot)) return 1;
-    std::cout << "Wrote " << *options.screenshot << " after " << frames << " frames\n";
+    if (!engine::RunForScreenshot(loop, frames, *options.screenshot)) {
+      std::cerr << "chainburst: --screenshot: could not write '" << engine::SafeUtf8(*options.screenshot) << "'\n";
+      return 1;
+    }
+    std::cout << "Wrote " << engine::SafeUtf8(*options.screenshot) << " after " << frames << " frames\n";
     return 0;
   }
 
   loop.Run();
+  // The error is logged; the player's game is over either way.
+  services->Save();
   return 0;
 }
 

@@ -1,9 +1,12 @@
 #include "engine/input/InputScript.h"
 
-#include <fstream>
-#include <sstream>
+#include <charconv>
+#include <cmath>
+#include <vector>
 
 #include <fmt/format.h>
+
+#include "engine/core/SafeText.h"
 
 namespace engine {
 namespace {
@@ -16,60 +19,72 @@ PointerFrame Carried(const PointerFrame& previous) {
   return f;
 }
 
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const std::size_t start = line.find_first_not_of(" \t\r", at);
+    if (start == std::string_view::npos) break;
+    std::size_t end = line.find_first_of(" \t\r", start);
+    if (end == std::string_view::npos) end = line.size();
+    words.push_back(line.substr(start, end - start));
+    at = end;
+  }
+  return words;
+}
+
+template <typename T>
+bool ReadNumber(std::string_view word, T& value) {
+  const auto [end, problem] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return problem == std::errc() && end == word.data() + word.size();
+}
+
 }  // namespace
 
-std::optional<InputScript> InputScript::Parse(const std::string& text, std::string* error) {
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string* error, int firstLine) {
   InputScript script;
-  std::istringstream in(text);
-  std::string line;
-  int lineNumber = 0;
+  int lineNumber = firstLine - 1;
   std::int64_t lastStep = 0;
   auto fail = [&](const std::string& why) {
-    if (error) *error = fmt::format("input script line {}: {}", lineNumber, why);
+    if (error) *error = fmt::format("line {}: {}", lineNumber, why);
     return std::nullopt;
   };
-  while (std::getline(in, line)) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = text.substr(at, end - at);
+    at = end + 1;
     ++lineNumber;
     if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    std::int64_t step;
-    float x, y;
-    std::string flags;
-    if (!(fields >> step >> x >> y >> flags)) return fail("expected '<step> <x> <y> <flags>'");
-    std::string extra;
-    if (fields >> extra) return fail("unexpected text after the flags");
+    const std::vector<std::string_view> words = Words(line);
+    if (words.empty()) continue;
+    if (words.size() < 4) return fail(fmt::format("expected '<step> <x> <y> <flags>', got '{}'", QuotePrefix(line)));
+    if (words.size() > 4) return fail(fmt::format("unexpected text after the flags: '{}'", QuotePrefix(words[4])));
+    std::int64_t step = 0;
+    float x = 0, y = 0;
+    if (!ReadNumber(words[0], step)) return fail(fmt::format("'{}' is not a step number", QuotePrefix(words[0])));
+    if (!ReadNumber(words[1], x) || !ReadNumber(words[2], y) || !std::isfinite(x) || !std::isfinite(y) ||
+        std::abs(x) > MAX_COORDINATE || std::abs(y) > MAX_COORDINATE)
+      return fail(fmt::format("'{} {}' is not a pointer position", QuotePrefix(words[1]), QuotePrefix(words[2])));
     if (step < 1) return fail("steps count from 1");
     if (step <= lastStep) return fail("steps must increase");
     PointerFrame f;
     f.position = {x, y};
-    if (flags != "-")
-      for (char c : flags) {
+    if (words[3] != "-")
+      for (char c : words[3]) {
         switch (c) {
           case 'H': f.held = true; break;
           case 'D': f.wentDown = true; break;
           case 'U': f.wentUp = true; break;
           case 'B': f.back = true; break;
           case 'S': f.swap = true; break;
-          default: return fail(fmt::format("unknown flag '{}'", c));
+          default: return fail(fmt::format("unknown flag '{}'", SafeUtf8(std::string_view(&c, 1))));
         }
       }
     script.frames_[step] = f;
     lastStep = step;
   }
-  return script;
-}
-
-std::optional<InputScript> InputScript::Load(const std::string& path, std::string* error) {
-  std::ifstream file(path);
-  if (!file) {
-    if (error) *error = fmt::format("cannot read input script {}", path);
-    return std::nullopt;
-  }
-  std::stringstream buffer;
-  buffer << file.rdbuf();
-  std::string why;
-  auto script = Parse(buffer.str(), &why);
-  if (!script && error) *error = path + ": " + why;
   return script;
 }
 
@@ -93,17 +108,6 @@ std::string InputScript::ToText() const {
     out += fmt::format("{} {} {} {}\n", step, f.position.x, f.position.y, flags);
   }
   return out;
-}
-
-bool InputScript::Save(const std::string& path, std::string* error) const {
-  std::ofstream file(path, std::ios::trunc);
-  file << ToText();
-  file.flush();
-  if (!file) {
-    if (error) *error = fmt::format("cannot write input script {}", path);
-    return false;
-  }
-  return true;
 }
 
 void InputRecorder::Record(std::int64_t step, const PointerFrame& frame) {

@@ -6,11 +6,13 @@
 //
 // where flags is "-" or any of H (held), D (went down), U (went up), B (back), S (swap).
 // Steps not listed keep the previous line's held state and position with no edges or
-// keys. Lines starting with # are comments.
+// keys. Lines starting with # are comments. A recorded game puts a header before these
+// lines (engine/input/Recording.h).
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/input/Input.h"
 
@@ -18,10 +20,12 @@ namespace engine {
 
 class InputScript {
  public:
+  // Positions further than this from the screen's corner are not a pointer's.
+  static constexpr float MAX_COORDINATE = 1.0e6f;
+
   // Parses a script; on a malformed line returns nothing and sets `error` to a message
-  // naming the line.
-  static std::optional<InputScript> Parse(const std::string& text, std::string* error = nullptr);
-  static std::optional<InputScript> Load(const std::string& path, std::string* error = nullptr);
+  // naming the line (numbered from `firstLine`, for scripts that follow a header).
+  static std::optional<InputScript> Parse(std::string_view text, std::string* error = nullptr, int firstLine = 1);
 
   // The input of step `step` (steps count from 1).
   PointerFrame FrameAt(std::int64_t step) const;
@@ -29,7 +33,8 @@ class InputScript {
   std::int64_t LastStep() const { return frames_.empty() ? 0 : frames_.rbegin()->first; }
 
   std::string ToText() const;
-  bool Save(const std::string& path, std::string* error = nullptr) const;
+
+  bool operator==(const InputScript&) const = default;
 
  private:
   std::map<std::int64_t, PointerFrame> frames_;
