@@ -262,8 +262,10 @@ void CUtils::SetRateGame() { CPlayerPrefs::SetBool(RATE_GAME_KEY, true); }
 void CUtils::RateGame() {
   if (JobWorker* worker = JobWorker::instance.Get())
     if (worker->onLink2Store) worker->onLink2Store();
-  // Only a page that opened counts as rated: a failed link must not end the prompts.
-  if (OpenStore()) SetRateGame();
+  // The player has answered: whether a page opens (there may be none in this build, or
+  // the platform may refuse it) the map does not ask again.
+  OpenStore();
+  SetRateGame();
 }
 
 bool CUtils::OpenStore() {

@@ -89,8 +89,8 @@ class CUtils {
   // 0 when the action was never stored.
   static double GetActionDeltaTime(std::string_view action);
 
-  // The store page. RateGame raises JobWorker's onLink2Store, opens the page and, when it
-  // did open, remembers that the player went there (which ends the map's rate prompts).
+  // The store page. RateGame raises JobWorker's onLink2Store, opens the page and
+  // remembers the answer (which ends the map's rate prompts), whether the page opened or not.
   static bool IsGameRated();
   static void SetRateGame();
   static void RateGame();

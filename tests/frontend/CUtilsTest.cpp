@@ -129,26 +129,44 @@ TEST_F(CUtilsStoreTest, CurrentTimeIsTheLocalWallClock) {
   EXPECT_DOUBLE_EQ(CUtils::GetCurrentTimeInDays(), 1.7e9 / 86400);
 }
 
-TEST_F(CUtilsStoreTest, RatingOpensTheStorePageAndOnlyThenCountsAsRated) {
+TEST_F(CUtilsStoreTest, RatingOpensTheStorePageAndCountsAsRated) {
   JobWorker& worker = scene.CreateObject("JobWorker").AddComponent<JobWorker>();
   int toStore = 0;
   worker.onLink2Store = [&toStore] { ++toStore; };
 
-  linksOpen = false;
   CUtils::RateGame();
   EXPECT_EQ(links, std::vector<std::string>{"https://store.example/chainburst"});
-  EXPECT_FALSE(CUtils::IsGameRated()) << "a link that did not open is no visit to the store";
-
-  linksOpen = true;
-  CUtils::RateGame();
-  EXPECT_EQ(toStore, 2);
+  EXPECT_EQ(toStore, 1);
   EXPECT_TRUE(CUtils::IsGameRated());
   Restart();
   EXPECT_TRUE(CUtils::IsGameRated());
 
   CUtils::SetStorePage("");
   EXPECT_FALSE(CUtils::OpenStore("any"));
-  EXPECT_EQ(links.size(), 2u);
+  EXPECT_EQ(links.size(), 1u);
+}
+
+// The answer is the player's, not the link's: a build with no store page, or a platform
+// that refuses to open it, must not bring the prompt back on every visit to the map.
+TEST_F(CUtilsStoreTest, RatingCountsWhateverTheLinkDoes) {
+  struct Case {
+    const char* what;
+    std::string page;
+    bool opens;
+    std::size_t linksTried;
+  };
+  for (const Case& c : {Case{"no store page", "", true, 0}, Case{"the link refused", "https://store.example/x", false, 1}}) {
+    SCOPED_TRACE(c.what);
+    CPlayerPrefs::DeleteKey(CUtils::RATE_GAME_KEY);
+    links.clear();
+    CUtils::SetStorePage(c.page);
+    linksOpen = c.opens;
+    CUtils::RateGame();
+    EXPECT_EQ(links.size(), c.linksTried);
+    EXPECT_TRUE(CUtils::IsGameRated());
+    Restart();
+    EXPECT_TRUE(CUtils::IsGameRated()) << "the answer is kept across launches";
+  }
 }
 
 TEST_F(CUtilsStoreTest, OutOfScreenBeyondTheCameraFieldAndMargin) {

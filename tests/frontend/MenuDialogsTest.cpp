@@ -86,6 +86,15 @@ TEST_F(MenuDialogsTest, RatingYesOpensTheStoreAndEndsThePrompts) {
   EXPECT_FALSE(dialogs->IsDialogShowing());
 }
 
+TEST_F(MenuDialogsTest, RatingYesEndsThePromptsEvenWithNoStorePage) {
+  CUtils::SetStorePage("");
+  engine::GameObject& rate = Open(DialogType::Rate);
+  Tap(*rate.FindChild("Yes"));
+  EXPECT_TRUE(links.empty());
+  clock.Advance(1801);
+  for (int milestone : {6, 10, 15}) EXPECT_FALSE(MapController::ShouldAskToRate(milestone)) << milestone;
+}
+
 TEST_F(MenuDialogsTest, RatingLaterHoldsTheNextPromptBackHalfAnHour) {
   engine::GameObject& rate = Open(DialogType::Rate);
   Tap(*rate.FindChild("No"));
