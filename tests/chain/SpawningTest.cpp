@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "ChainFixture.h"
@@ -167,6 +169,54 @@ TEST_F(SpawningTest, SpecialFollowersComeFromTheFollowerNumbersAvailable) {
   EXPECT_EQ(followers, (std::multiset<SphereKind>{SphereKind::Hidden, SphereKind::Black, SphereKind::Ghost,
                                                   SphereKind::Stone}));
   EXPECT_EQ(balls[9]->type, SphereKind::Pusher);
+}
+
+// The draw the rule describes, one value at a time, each erased from the pool.
+std::vector<int> DrawByErasing(std::vector<int>& pool, int num) {
+  std::vector<int> drawn;
+  for (int k = 0; k < num && !pool.empty(); ++k) {
+    const auto i = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pool.size())));
+    drawn.push_back(pool[i]);
+    pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  return drawn;
+}
+
+TEST_F(SpawningTest, DrawingSpecialFollowersTakesTheSameValuesAsErasingOneByOne) {
+  // Seeds and sizes around the powers of two, where a tree over the pool turns.
+  for (int size : {1, 2, 3, 7, 8, 9, 31, 32, 33, 57, 64, 100, 499}) {
+    for (int num : {0, 1, 2, size / 2, size - 1, size, size + 3}) {
+      std::vector<int> pool, reference;
+      for (int k = 0; k < size; ++k) pool.push_back(3 * k + 2);  // any values, in any order
+      std::reverse(pool.begin() + size / 3, pool.end());
+      reference = pool;
+      const std::uint64_t seed = static_cast<std::uint64_t>(size * 1000 + num);
+      engine::Random::Seed(seed);
+      const std::vector<int> drawn = SphereController::GetRandomValues(pool, num);
+      engine::Random::Seed(seed);
+      EXPECT_EQ(drawn, DrawByErasing(reference, num)) << size << " " << num;
+      EXPECT_EQ(pool, reference) << "what is left keeps its order: " << size << " " << num;
+    }
+  }
+}
+
+TEST_F(SpawningTest, ALargestRandomWaveSpawnsEveryBallWithItsDrawnKind) {
+  Attack wave = RandomWave(500, 500);
+  wave.numHidden = 300;
+  wave.numBlack = 300;  // 199 followers are left for it
+  wave.numGhost = 40;   // none are left for it
+  Attacks level = Level({Winding(300)}, {wave});
+  level.speed = 5;
+  Build(level);
+  ASSERT_TRUE(StepUntil([&] { return Chain().completeSpawning; }, 200));
+  std::map<SphereKind, int> kinds;
+  for (Sphere* ball : Balls()) ++kinds[IsNormalKind(ball->type) ? SphereKind::Sphere1 : ball->type];
+  EXPECT_EQ(kinds[SphereKind::Sphere1], 1) << "the front ball only";
+  EXPECT_EQ(kinds[SphereKind::Hidden], 300);
+  EXPECT_EQ(kinds[SphereKind::Black], 199);
+  EXPECT_EQ(kinds[SphereKind::Ghost], 0);
+  EXPECT_EQ(kinds[SphereKind::Pusher], 1);
+  EXPECT_EQ(Balls().size(), 501u);
 }
 
 TEST_F(SpawningTest, AnEmptiedPathGetsANewFrontAndNoLonePusher) {
