@@ -3,14 +3,54 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/core/SafeText.h"
+#include "engine/core/WholeFile.h"
+
 namespace engine {
 namespace {
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// An SDL stream that appends what is written to `bytes` (which must outlive it); it
+// closes itself when the writer closes it.
+SDL_RWops* OpenGrowingBuffer(std::string& bytes) {
+  SDL_RWops* stream = SDL_AllocRW();
+  if (!stream) return nullptr;
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->hidden.unknown.data1 = &bytes;
+  stream->hidden.unknown.data2 = nullptr;  // the write position
+  stream->size = [](SDL_RWops* rw) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); };
+  stream->seek = [](SDL_RWops* rw, Sint64 offset, int whence) -> Sint64 {
+    auto* data = static_cast<std::string*>(rw->hidden.unknown.data1);
+    const auto at = static_cast<Sint64>(reinterpret_cast<std::uintptr_t>(rw->hidden.unknown.data2));
+    const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? at : static_cast<Sint64>(data->size());
+    if (base + offset < 0) return SDL_SetError("seek before the start");
+    rw->hidden.unknown.data2 = reinterpret_cast<void*>(static_cast<std::uintptr_t>(base + offset));
+    return base + offset;
+  };
+  stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  stream->write = [](SDL_RWops* rw, const void* source, size_t size, size_t count) -> size_t {
+    auto* data = static_cast<std::string*>(rw->hidden.unknown.data1);
+    const auto at = reinterpret_cast<std::uintptr_t>(rw->hidden.unknown.data2);
+    const std::size_t length = size * count;
+    if (data->size() < at + length) data->resize(at + length);
+    data->replace(at, length, static_cast<const char*>(source), length);
+    rw->hidden.unknown.data2 = reinterpret_cast<void*>(at + length);
+    return count;
+  };
+  stream->close = [](SDL_RWops* rw) -> int {
+    SDL_FreeRW(rw);
+    return 0;
+  };
+  return stream;
+}
+
 }  // namespace
 
 std::uint64_t Image::NextId() {
@@ -64,20 +104,33 @@ void Image::Blend(int x, int y, const Color& c) {
 }
 
 bool Image::WritePng(const std::string& path) const {
+  const std::string shown = SafeUtf8(path);
   if (Empty()) {
-    spdlog::error("Cannot write an empty picture to {}", path);
+    spdlog::error("Cannot write an empty picture to {}", shown);
     return false;
   }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba_.data()), width_, height_,
                                                             32, width_ * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
-    spdlog::error("Cannot make a surface for {}: {}", path, SDL_GetError());
+    spdlog::error("Cannot make a surface for {}: {}", shown, SDL_GetError());
     return false;
   }
-  const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-  if (!ok) spdlog::error("Cannot write {}: {}", path, IMG_GetError());
+  // The PNG is made in memory and written with every write and the close checked: SDL's
+  // file writer does not report a full disk.
+  std::string png;
+  SDL_RWops* memory = OpenGrowingBuffer(png);
+  const bool encoded = memory && IMG_SavePNG_RW(surface, memory, 1) == 0;
   SDL_FreeSurface(surface);
-  return ok;
+  if (!encoded || png.empty()) {
+    spdlog::error("Cannot encode {} as PNG: {}", shown, IMG_GetError());
+    return false;
+  }
+  const std::string problem = WriteWholeFile(path, png);
+  if (!problem.empty()) {
+    spdlog::error("Cannot write {}: {}", shown, problem);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine
