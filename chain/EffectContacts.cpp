@@ -1,7 +1,8 @@
 // Boss shots and scene objects that change the chain balls they touch, by their tags:
 // "Bullet" and "thunder" freeze (or thicken the ice), "xoabang" thaws, "thunder1" to
 // "thunder4" darken or hide, "thunder5" recolours, "bua" smashes. A shot touching a fuse
-// ("Fire") blows it up and flies on.
+// ("Fire") blows it up and flies on. A row that acts on a chain ball also ends the flight of
+// the shot in the air, if there is one: the touched ball has no flight of its own.
 #include <string_view>
 
 #include "chain/ChainEffects.h"

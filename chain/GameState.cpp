@@ -2,7 +2,28 @@
 
 #include <algorithm>
 
-void GameState::Init() { states = {State::Normal}; }
+void GameState::Init() {
+  states = {State::Normal};
+  flights.clear();
+}
+
+int GameState::BeginFlying() {
+  Begin(State::Flying);
+  flights.push_back(++lastFlight);
+  return lastFlight;
+}
+
+void GameState::EndFlying(int flight) {
+  auto it = std::find(flights.begin(), flights.end(), flight);
+  if (it == flights.end()) return;
+  flights.erase(it);
+  End(State::Flying);
+}
+
+void GameState::EndFlying() {
+  if (!flights.empty()) flights.erase(flights.begin());
+  End(State::Flying);
+}
 
 void GameState::Begin(State state) { states.push_back(state); }
 

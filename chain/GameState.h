@@ -20,12 +20,19 @@ class GameState {
 
   // Begin appends (overlapping activities of one kind count twice); End removes the first
   // matching entry and does nothing when there is none.
-  static void BeginFlying() { Begin(State::Flying); }
+  //
+  // Each shot's flight is one Flying entry with its own number, so that however many
+  // things end it (the shot's contacts, the field's edge, the item it hits) it ends once,
+  // and a shot that flew on never ends a later shot's flight. 0 is no flight.
+  static int BeginFlying();
+  static void EndFlying(int flight);
+  // Ends the oldest flight still open, whichever shot it is: for what touches a chain ball
+  // rather than a shot and still ends the flight in the air.
+  static void EndFlying();
   static void BeginJoining() { Begin(State::Joining); }
   static void BeginReversing() { Begin(State::Reversing); }
   static void BeginReplacingPusher() { Begin(State::ReplacingPusher); }
   static void BeginBackwarding() { Begin(State::Backwarding); }
-  static void EndFlying() { End(State::Flying); }
   static void EndJoining() { End(State::Joining); }
   static void EndReversing() { End(State::Reversing); }
   static void EndReplacingPusher() { End(State::ReplacingPusher); }
@@ -38,6 +45,9 @@ class GameState {
   static bool IsBackwarding() { return Contains(State::Backwarding); }
 
  private:
+  static inline std::vector<int> flights;  // open flights, oldest first
+  static inline int lastFlight = 0;
+
   static void Begin(State state);
   static void End(State state);
   static bool Contains(State state);

@@ -115,6 +115,6 @@ void FallingBomb::Land() {
     ShowEffect(templates->bombExplosion, nearest ? nearest->Object() : Object(), 0, false);
   Sound::Play(Sound::Others::Explosion, 0.5f);
   if (nearest)
-    if (SphereController* chain = nearest->controller.Get()) chain->OnBombTouchSphere(*nearest, false);
+    if (SphereController* chain = nearest->controller.Get()) chain->OnBombTouchSphere(*nearest);
   scene.Destroy(Object());
 }

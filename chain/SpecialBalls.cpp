@@ -1,6 +1,8 @@
 // Special shots touching a chain ball: the bomb blast, the ghost and time-bomb kills, the
 // ultimate that clears three balls at every ball it crosses, the fire that burns one colour
 // out of a run, the colour shot that repaints, and the arrow and laser that pierce.
+#include <utility>
+
 #include "chain/ChainEffects.h"
 #include "chain/ChainOutlet.h"
 #include "chain/GameState.h"
@@ -33,9 +35,8 @@ void Report(const SphereController* chain, SphereKind kind, int removed) {
 }  // namespace
 
 void Sphere::EndFlight() {
-  if (flightEnded) return;
-  flightEnded = true;
-  GameState::EndFlying();
+  GameState::EndFlying(flight);
+  flight = 0;
 }
 
 void Sphere::ClearIce() {
@@ -59,12 +60,14 @@ void Sphere::ActBySpecial(Sphere& other) {
 void Sphere::BombShot(Sphere& other) {
   SphereController* chain = other.controller.Get();
   Effect(&ChainTemplates::bombExplosion, other, 0, false);
+  // The blast ends the flight a frame later; the shot is gone by then, so it hands it over.
+  const int shotFlight = std::exchange(flight, 0);
   MyDestroy();
-  if (chain) chain->OnBombTouchSphere(other);
+  if (chain) chain->OnBombTouchSphere(other, shotFlight);
   Sound::Play(Sound::Others::Explosion, 0.5f);
 }
 
-void SphereController::OnBombTouchSphere(Sphere& sphere, bool shot) {
+void SphereController::OnBombTouchSphere(Sphere& sphere, int flight) {
   ChainTemplates* templates = ChainTemplates::current;
   int marked = 0;
   for (Sphere* s : sphere.GetAroundSpheres(2)) {
@@ -81,8 +84,8 @@ void SphereController::OnBombTouchSphere(Sphere& sphere, bool shot) {
   // The ball may be gone by the next frame (in the hole, or hammered): then the flight
   // still ends, and its marked neighbours wait for a later group.
   const engine::Ref<Sphere> touched(&sphere);
-  engine::Timer::Schedule(*this, 0, [this, touched, shot] {
-    if (shot) GameState::EndFlying();
+  engine::Timer::Schedule(*this, 0, [this, touched, flight] {
+    GameState::EndFlying(flight);
     Sphere* s = touched.Get();
     if (s && s->status == Sphere::Status::Moving && s->ListIndex() >= 0) OnListSpheresChanged(*s, 1);
   });
@@ -106,11 +109,12 @@ void Sphere::UltimateShot(Sphere& other) {
 void Sphere::FireShot(Sphere& other) {
   SphereController* chain = other.controller.Get();
   Effect(&ChainTemplates::colorExplosion, other, 0, false);
+  const int shotFlight = std::exchange(flight, 0);
   MyDestroy();
-  if (chain) chain->OnFireTouchSphere(other);
+  if (chain) chain->OnFireTouchSphere(other, shotFlight);
 }
 
-void SphereController::OnFireTouchSphere(Sphere& sphere) {
+void SphereController::OnFireTouchSphere(Sphere& sphere, int flight) {
   const Type kind = sphere.type;
   int removed = 0;
   for (Sphere* s : sphere.GetAroundSpheres(WHOLE_RUN)) {
@@ -124,8 +128,8 @@ void SphereController::OnFireTouchSphere(Sphere& sphere) {
   }
   Report(this, Type::Fire, removed);
   // One task, not one per burnt ball: each would end a flight, and a later shot's with it.
-  engine::Timer::Schedule(*this, 0, [this] {
-    GameState::EndFlying();
+  engine::Timer::Schedule(*this, 0, [this, flight] {
+    GameState::EndFlying(flight);
     ArrangeSpheres(true);
   });
 }

@@ -188,7 +188,7 @@ void Sphere::Init(SphereController& chain) {
 
 void Sphere::Fly() {
   status = Status::Flying;
-  GameState::BeginFlying();
+  flight = GameState::BeginFlying();
   Object().SetParent(nullptr, true);
 }
 

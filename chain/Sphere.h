@@ -188,9 +188,10 @@ class Sphere : public engine::Component {
   // Makes room for this inserted ball: the run ahead of it speeds up and is cut off.
   void PushHeadToJoin();
   // Ends this shot's flight in the game state, once: a piercing or ultimate shot ends it at
-  // its first contact and flies on, and leaving the field must not end another shot's.
+  // its first contact and flies on, and what it touches later (an item, a time pickup, an
+  // obstacle, the field's edge) must not end another shot's.
   void EndFlight();
-  bool flightEnded = false;
+  int flight = 0;  // this shot's number in GameState, 0 when it has none open
 
   // Special shots and effect contacts (SpecialBalls.cpp, EffectContacts.cpp). A shot
   // whose kind acts by an effect of its own on the chain ball `other`.

@@ -95,7 +95,7 @@ void Sphere::InsertShot(Sphere& other) {
   SphereController* chain = controller.Get();
   if (!chain) return;
   Sound::Play(Sound::Others::Hit, 0.5f);
-  GameState::EndFlying();
+  EndFlight();
   BeginJoining();
 
   int ignored = 0;
@@ -210,7 +210,7 @@ void Sphere::MergeRun(Sphere& other) {
 // ---- a shot ends on something that is not a chain ball ----
 
 void Sphere::EndShotOn(engine::GameObject& other) {
-  GameState::EndFlying();
+  EndFlight();
   engine::Scene& scene = GetScene();
   DestroyShadow(*this);
   if (other.CompareTag("ItemBoomb")) {

@@ -119,9 +119,10 @@ class SphereController : public engine::Component {
   void BreakIceSphere(Sphere* sphere);
   // Special blasts (SpecialBalls.cpp): a bomb marks the touched ball and two balls on each
   // side to explode as one group on the next frame; fire removes every ball of the touched
-  // ball's kind along its run and thins the iced ones. A bomb of the rain ends no flight.
-  void OnBombTouchSphere(Sphere& sphere, bool shot = true);
-  void OnFireTouchSphere(Sphere& sphere);
+  // ball's kind along its run and thins the iced ones. Each ends the shot's `flight` on the
+  // next frame; a bomb of the rain has none.
+  void OnBombTouchSphere(Sphere& sphere, int flight = 0);
+  void OnFireTouchSphere(Sphere& sphere, int flight = 0);
 
   // The entry rush of a new wave: 5 s (3 s once the chain holds 10 entries), halved on a
   // two-path level.

@@ -1,6 +1,5 @@
 #include "play/Item.h"
 
-#include "chain/GameState.h"
 #include "chain/RainBomb.h"
 #include "chain/Sphere.h"
 #include "chain/SphereController.h"
@@ -18,6 +17,9 @@ void Item::DoTask(Sphere& shot) {
   if (done_) return;
   done_ = true;
   flyingSphere = &shot;
+  // The shot ends on the item, whichever of the two handles the contact first; a shot that
+  // flew on ended its flight before and ends no other.
+  shot.EndFlight();
   GetScene().Destroy(Object(), REMOVE_DELAY);
   shot.MyDestroy();
   BallShooter* shooter = BallShooter::instance.Get();
@@ -29,20 +31,16 @@ void Item::DoTask(Sphere& shot) {
     case ItemKind::MultiColor: if (shooter) shooter->CreateMultiColors(); break;
     case ItemKind::Pause:
       SphereController::Pause();
-      GameState::EndFlying();
       break;
     case ItemKind::Backward:
       SphereController::Backward();
-      GameState::EndFlying();
       break;
     case ItemKind::RainBomb:
-      GameState::EndFlying();
       // The rain belongs to the scene's table, not to this item, which is about to go.
       if (MonoUtils* mono = MonoUtils::instance.Get()) engine::StartRoutine(*mono, RainBomb::Rain());
       break;
     case ItemKind::Coin:
       Coin::Fly(GetScene(), Object().Position());
-      GameState::EndFlying();
       break;
   }
 }

@@ -147,7 +147,6 @@ void BallShooter::Load(Sphere::Type kind, std::optional<int> count, void (BallSh
     if (IsMoving()) return;
     SpawnBalls(kind, count);
     applyUpdate = nullptr;
-    GameState::EndFlying();
   });
 }
 

@@ -31,10 +31,14 @@ TEST_P(EffectContactTest, TheRowChangesOnlyTheBallsItTakes) {
   GameState::BeginFlying();  // a shot in the air
   engine::GameObject& carrier = scene->CreateObject("Carrier");
   carrier.SetTag(c.tag);
+  const engine::Ref<Sphere> held(ball);
   ball->OnContactEnter(carrier);
+  // A smashed ball is freed by the frame: only the handle may be read after it.
+  const bool destroyedAtOnce = ball->status == Sphere::Status::Destroyed;
   Step();
   EXPECT_EQ(Flights(), c.handled ? 0 : 1);
-  EXPECT_EQ(ball->status == Sphere::Status::Destroyed, c.removed);
+  EXPECT_EQ(destroyedAtOnce, c.removed);
+  EXPECT_EQ(held.Get() == nullptr, c.removed);
   if (c.removed) return;
   EXPECT_EQ(ball->iceLayer, c.iceAfter);
   const std::string tag = c.tag;

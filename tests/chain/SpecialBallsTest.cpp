@@ -110,6 +110,39 @@ TEST_F(SpecialTest, AnUltimateRemovesThreeBallsAtEveryContactAndEndsOnlyItsOwnFl
   EXPECT_EQ(special->specials[1].removed, 3);
 }
 
+struct FlyOnCase {
+  const char* name;
+  SphereKind shot;
+  const char* tag;  // what the shot ends on after flying on
+};
+
+class FlyOnTest : public SpecialTest, public ::testing::WithParamInterface<FlyOnCase> {};
+
+// The shot ended its flight at the chain; what it ends on later must leave the next shot's.
+TEST_P(FlyOnTest, AShotThatFlewOnEndsNoOtherShotsFlight) {
+  const FlyOnCase& c = GetParam();
+  const std::vector<Sphere*> run = Run({R, G, B}, 1);
+  Sphere* shot = ShotAt(c.shot, *run[1]);
+  ASSERT_EQ(shot->status, Sphere::Status::Flying);
+  ASSERT_EQ(Flights(), 0);
+  GameState::BeginFlying();  // the next shot is in the air
+  engine::GameObject& thing = scene->CreateObject("Thing");
+  thing.SetTag(c.tag);
+  shot->OnContactEnter(thing);
+  Step(2);
+  EXPECT_EQ(Flights(), 1) << "one ball in the air at a time";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FlyOnTest,
+                         ::testing::Values(FlyOnCase{"UltimateOnAnItem", ULTIMATE, "Item"},
+                                           FlyOnCase{"ArrowOnATimePickup", ARROW, "BallTime"},
+                                           FlyOnCase{"LaserOnAnObstacle", LASER, "vatcan"},
+                                           FlyOnCase{"LaserOnAThunderPickup", LASER, "ItemBoomb"},
+                                           FlyOnCase{"ArrowOnABossShot", ARROW, "Ball1"},
+                                           FlyOnCase{"UltimateOnAnObject", ULTIMATE, "BallThuong"},
+                                           FlyOnCase{"ArrowOnAFuse", ARROW, "Fire"}),
+                         [](const ::testing::TestParamInfo<FlyOnCase>& info) { return std::string(info.param.name); });
+
 TEST_F(SpecialTest, ALaserFlyingAlongARunRemovesEveryBallOnceIcedOrNotAndFliesOn) {
   const std::vector<Sphere*> run = Run({R, G, B, Y, R}, 1);
   run[1]->iceLayer = 4;
@@ -180,13 +213,18 @@ TEST_P(KillTest, TheTargetGoesWithoutScoreAndAFrontGhostTakesItsPusher) {
   const std::vector<Sphere*> run = Run(kinds, 1);
   Sphere* target = run[c.atFront ? 0 : 1];
   Sphere::c = 5;
+  // The frames free what the shot removes: the balls are read through handles afterwards.
+  const engine::Ref<Sphere> heldTarget(target), heldPusher(run.back());
   ShotAt(c.shot, *target);
+  const bool killedAtOnce = target->status == Sphere::Status::Destroyed;
   Step(2);
-  EXPECT_EQ(target->status == Sphere::Status::Destroyed, c.killed);
+  EXPECT_EQ(killedAtOnce, c.killed);
+  EXPECT_EQ(heldTarget.Get() == nullptr, c.killed);
   if (!c.killed) return;
   EXPECT_EQ(Sphere::c, 4);
   EXPECT_EQ(Count(c.effect), 1);
-  const bool pusherGone = run.back()->status != Sphere::Status::Moving;
+  const Sphere* pusher = heldPusher.Get();
+  const bool pusherGone = !pusher || pusher->status != Sphere::Status::Moving;
   EXPECT_EQ(pusherGone, c.atFront);
   EXPECT_EQ(level->scores, c.atFront ? std::vector<int>{10000} : std::vector<int>{});
   EXPECT_EQ(Flights(), 0);

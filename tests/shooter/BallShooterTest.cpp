@@ -290,12 +290,15 @@ TEST_F(ShooterTest, ALoadOvertakenByAShotIsHeldUntilTheNextBallHasMovedUp) {
   EXPECT_EQ(WaitingBalls(), 2) << "no ball left behind at the mouth";
 }
 
-TEST_F(ShooterTest, ALoadEndsOneFlight) {
+// A load comes from an item the shot has already ended on, a combo or the gauge: a shot
+// still in the air keeps its flight, so no second ball can follow it.
+TEST_F(ShooterTest, ALoadLeavesTheShotInTheAirFlying) {
   Ready();
   GameState::BeginFlying();
   shooter->CreateThunder();
   Step();
-  EXPECT_TRUE(GameState::IsNormal());
+  EXPECT_EQ(shooter->Current()->type, K::Thunder);
+  EXPECT_FALSE(GameState::IsNormal());
 }
 
 TEST_F(ShooterTest, WaitingBallsWhoseColourLeftTheBoardAreReplacedButSpecialOnesStay) {
