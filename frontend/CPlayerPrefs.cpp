@@ -14,6 +14,13 @@
 
 namespace {
 
+// A value that was read in the form earlier builds wrote: the stored text as found and the
+// code units it decrypted to.
+struct OlderForm {
+  std::string storedText;
+  std::u16string units;
+};
+
 struct PrefsState {
   engine::DeviceStore* store = nullptr;
   std::int32_t salt = 0;
@@ -25,6 +32,8 @@ struct PrefsState {
   std::optional<PrefsCipher> cipher;
   // Stored keys whose unreadable value has been reported; writing the key clears the mark.
   std::set<std::string, std::less<>> reported;
+  // Values read in the older stored form, by stored key, to be rewritten at the next Save.
+  std::map<std::string, OlderForm, std::less<>> olderForms;
   bool reportedNoStore = false;
 };
 
@@ -102,6 +111,9 @@ void Written(std::string_view storedKey) {
   if (const auto found = state.reported.find(storedKey); found != state.reported.end()) {
     state.reported.erase(found);
   }
+  if (const auto found = state.olderForms.find(storedKey); found != state.olderForms.end()) {
+    state.olderForms.erase(found);
+  }
 }
 
 // The platform's int at `storedKey`, when the entry is an int. The store answers a read of
@@ -158,15 +170,87 @@ std::optional<std::string> Encrypt(std::string_view cryptedKey, std::u16string_v
   return state.cipher->EncryptString(units, *password);
 }
 
-// decrypt(cKey): the platform text at the stored key (empty when there is none or it is
-// not a text) decrypted with the stored key's password.
-PrefsCipher::Decrypted Decrypt(std::string_view cryptedKey) {
+// The password earlier builds of the game used: the MD5 of the stored key with the decimal
+// salt appended to the hex digits (41 characters or more), instead of the MD5 of both.
+std::optional<std::string> OlderPassword(std::string_view cryptedKey) {
+  std::optional<std::string> hash = CPlayerPrefs::HashSum(cryptedKey);
+  if (!hash) {
+    return std::nullopt;
+  }
+  return *hash + NumberText::Of(State().salt);
+}
+
+// Whether decrypted code units serve the read that asked for them.
+using Usable = bool (*)(const std::u16string& units, std::string_view key, std::string_view storedKey);
+
+// decrypt(cKey): the platform text at the stored key decrypted with the stored key's
+// password. A text that does not decrypt to a usable value is tried once with the older
+// password; when that reads, the value is kept for rewriting in the current form at the
+// next Save.
+PrefsCipher::Decrypted Decrypt(std::string_view key, std::string_view cryptedKey, Usable usable) {
   PrefsState& state = State();
+  const std::optional<std::string> stored = PlatformString(*state.store, cryptedKey);
+  if (!stored) {
+    const bool isInt = PlatformInt(*state.store, cryptedKey).has_value();
+    return {std::nullopt, std::string("stored as a plain ") + (isInt ? "integer" : "float") +
+                              ", not as encrypted text"};
+  }
   const std::optional<std::string> password = CPlayerPrefs::GetEncryptionPassword(cryptedKey);
   if (!password || !state.cipher) {
     return {std::nullopt, "MD5 is not available"};
   }
-  return state.cipher->DecryptString(state.store->GetString(cryptedKey, ""), *password);
+  PrefsCipher::Decrypted current = state.cipher->DecryptString(*stored, *password);
+  if (current.text && usable(*current.text, key, cryptedKey)) {
+    return current;
+  }
+  if (const std::optional<std::string> older = OlderPassword(cryptedKey)) {
+    PrefsCipher::Decrypted read = state.cipher->DecryptString(*stored, *older);
+    if (read.text && usable(*read.text, key, cryptedKey)) {
+      if (state.olderForms.count(cryptedKey) == 0) {
+        spdlog::info("Saved value \"{}\" is in the form of an earlier version; it is rewritten at the next save", key);
+      }
+      state.olderForms.insert_or_assign(std::string(cryptedKey), OlderForm{*stored, *read.text});
+      return read;
+    }
+  }
+  // Decrypted but not usable: the caller names what is wrong with it.
+  if (!current.text) {
+    current.problem += ", nor with the password of earlier versions";
+  }
+  return current;
+}
+
+std::optional<std::int32_t> DecryptedInt(const std::u16string& units) {
+  const std::optional<std::string> text = engine::Utf16ToUtf8(units);
+  return text ? NumberText::ToInt32(*text) : std::nullopt;
+}
+
+bool ReadsAsInt(const std::u16string& units, std::string_view, std::string_view) {
+  return DecryptedInt(units).has_value();
+}
+
+// Valid UTF-16 once the xor layer, when on, is taken off.
+bool ReadsAsText(const std::u16string& units, std::string_view key, std::string_view storedKey) {
+  if (!State().useXor) {
+    return engine::Utf16ToUtf8(units).has_value();
+  }
+  std::u16string plain = units;
+  UnscrambleUnits(plain, CPlayerPrefs::ComputeXorOperand(key, storedKey));
+  return engine::Utf16ToUtf8(plain).has_value();
+}
+
+// Rewrites the values read in the older form in the current one, unless they changed since.
+void RewriteOlderForms(engine::DeviceStore& store) {
+  PrefsState& state = State();
+  for (const auto& [storedKey, older] : state.olderForms) {
+    if (PlatformString(store, storedKey) != older.storedText) {
+      continue;
+    }
+    if (const std::optional<std::string> encrypted = Encrypt(storedKey, older.units)) {
+      store.SetString(storedKey, *encrypted);
+    }
+  }
+  state.olderForms.clear();
 }
 
 // Stores `units` at the stored key under the rijndael and xor layers, as SetString does.
@@ -196,6 +280,9 @@ void CPlayerPrefs::Open(engine::DeviceStore& store, const StoreSettings& setting
   state = PrefsState{};
   state.store = &store;
   state.salt = settings.salt;
+  state.useRijndael = settings.useRijndael;
+  state.useHashKey = settings.useHashKey;
+  state.useXor = settings.useXor;
   state.cipher.emplace(settings.derivationSalt);
 }
 
@@ -222,12 +309,19 @@ void CPlayerPrefs::DeleteAll() {
   if (engine::DeviceStore* store = StoreForWrite("every key")) {
     store->DeleteAll();
     State().reported.clear();
+    State().olderForms.clear();
   }
 }
 
 bool CPlayerPrefs::Save() {
   engine::DeviceStore* store = StoreForWrite("every change");
-  return store != nullptr && store->Save();
+  if (store == nullptr) {
+    return false;
+  }
+  // A failed Save keeps the rewritten values pending in the store, and the file keeps the
+  // older form, which still reads.
+  RewriteOlderForms(*store);
+  return store->Save();
 }
 
 void CPlayerPrefs::SetInt(std::string_view key, std::int32_t value) {
@@ -260,12 +354,11 @@ PrefValue<std::int32_t> CPlayerPrefs::ReadInt(std::string_view key) {
   PrefsState& state = State();
   std::int32_t value = 0;
   if (state.useRijndael) {
-    const PrefsCipher::Decrypted decrypted = Decrypt(*storedKey);
+    const PrefsCipher::Decrypted decrypted = Decrypt(key, *storedKey, ReadsAsInt);
     if (!decrypted.text) {
       return Unreadable<std::int32_t>(key, *storedKey, decrypted.problem);
     }
-    const std::optional<std::string> text = engine::Utf16ToUtf8(*decrypted.text);
-    const std::optional<std::int32_t> number = text ? NumberText::ToInt32(*text) : std::nullopt;
+    const std::optional<std::int32_t> number = DecryptedInt(*decrypted.text);
     if (!number) {
       return Unreadable<std::int32_t>(key, *storedKey, "not a 32-bit integer");
     }
@@ -314,7 +407,7 @@ PrefValue<std::string> CPlayerPrefs::ReadString(std::string_view key) {
   PrefsState& state = State();
   std::u16string units;
   if (state.useRijndael) {
-    PrefsCipher::Decrypted decrypted = Decrypt(*storedKey);
+    PrefsCipher::Decrypted decrypted = Decrypt(key, *storedKey, ReadsAsText);
     if (!decrypted.text) {
       return Unreadable<std::string>(key, *storedKey, decrypted.problem);
     }
@@ -480,11 +573,7 @@ std::int32_t CPlayerPrefs::ComputePlusOperand(std::int32_t xorOperand) {
 std::optional<std::string> CPlayerPrefs::HashSum(std::string_view text) { return engine::Md5Hex(text); }
 
 std::optional<std::string> CPlayerPrefs::GetEncryptionPassword(std::string_view cryptedKey) {
-  std::optional<std::string> hash = HashSum(cryptedKey);
-  if (!hash) {
-    return std::nullopt;
-  }
-  return *hash + NumberText::Of(State().salt);
+  return HashSum(std::string(cryptedKey) + NumberText::Of(State().salt));
 }
 
 std::string CPlayerPrefs::DoubleToString(double value) { return NumberText::Of(value); }

@@ -14,6 +14,11 @@
 // is stored as another type also gives the default; it is reported once in the log and
 // left in the store as it is, so nothing is lost by reading it.
 //
+// Earlier versions of the game encrypted with another password (the key's MD5 digits with
+// the decimal salt appended). A value that does not decrypt with the current password is
+// tried once with that one; when it reads, it is returned and rewritten in the current
+// form at the next Save.
+//
 // Until a store is opened, reads give defaults and writes are dropped (with a message).
 // Main thread only.
 #include <cstdint>
@@ -41,9 +46,8 @@ struct PrefValue {
 
 class CPlayerPrefs {
  public:
-  // Uses `store` (not owned; it must outlive the use) with the salts of `settings`. The
-  // switches return to the game's setting (rijndael on, the others off) and every cache
-  // is emptied.
+  // Uses `store` (not owned; it must outlive the use) with the salts and the switches of
+  // `settings` (as the game runs: rijndael on, the others off); every cache is emptied.
   static void Open(engine::DeviceStore& store, const StoreSettings& settings);
   static void Close();
   static engine::DeviceStore* Store();
@@ -51,8 +55,9 @@ class CPlayerPrefs {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
-  // Writes the changes to disk in one transaction; false (and a message) when it failed,
-  // in which case the changes stay pending for the next Save.
+  // Writes the changes to disk in one transaction, values read in the older form rewritten
+  // in the current one; false (and an error in the log) when it failed, in which case the
+  // changes stay pending for the next Save.
   static bool Save();
 
   static void SetInt(std::string_view key, std::int32_t value);
@@ -99,7 +104,7 @@ class CPlayerPrefs {
   static std::int32_t ComputePlusOperand(std::int32_t xorOperand);
   // MD5 of the UTF-8 bytes as 32 lower-case hex digits; empty when MD5 is unavailable.
   static std::optional<std::string> HashSum(std::string_view text);
-  // HashSum of the stored key followed by the decimal salt.
+  // HashSum of the text of the stored key followed by the decimal salt: 32 hex digits.
   static std::optional<std::string> GetEncryptionPassword(std::string_view cryptedKey);
   static std::string DoubleToString(double value);
   // 0 for an empty text; empty for a text that is not one number.

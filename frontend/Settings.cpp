@@ -1,6 +1,7 @@
 #include "frontend/Settings.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -33,6 +34,45 @@ std::string Problem(std::string_view source, std::string_view field, std::string
   return std::string(source) + ": \"" + std::string(field) + "\" " + std::string(what);
 }
 
+// The top-level sections of the file, each read by its own layer.
+constexpr std::array<std::string_view, 3> SECTIONS = {"store", "remoteConfig", "gameVersion"};
+constexpr std::array<std::string_view, 5> STORE_KEYS = {"salt", "derivationSalt", "useRijndael", "useHashKey",
+                                                        "useXor"};
+
+struct SwitchField {
+  std::string_view name;
+  bool StoreSettings::*member;
+};
+constexpr SwitchField SWITCHES[] = {
+    {"useRijndael", &StoreSettings::useRijndael},
+    {"useHashKey", &StoreSettings::useHashKey},
+    {"useXor", &StoreSettings::useXor},
+};
+
+// The first key of `object` that is not in `known`, prefixed for the message.
+template <std::size_t N>
+std::optional<std::string> UnknownKey(const nlohmann::json& object, const std::array<std::string_view, N>& known,
+                                      std::string_view prefix) {
+  for (const auto& [name, value] : object.items()) {
+    if (std::find(known.begin(), known.end(), name) == known.end()) {
+      return std::string(prefix) + name;
+    }
+  }
+  return std::nullopt;
+}
+
+// An optional switch: its default when absent, nothing when it is not a boolean.
+std::optional<bool> Switch(const nlohmann::json& store, std::string_view name, bool defaultValue) {
+  const auto found = store.find(name);
+  if (found == store.end()) {
+    return defaultValue;
+  }
+  if (!found->is_boolean()) {
+    return std::nullopt;
+  }
+  return found->get<bool>();
+}
+
 }  // namespace
 
 SettingsLoadResult Settings::Load(const std::filesystem::path& file) {
@@ -51,9 +91,15 @@ SettingsLoadResult Settings::Parse(std::string_view text, std::string_view sourc
   if (result.document.is_discarded() || !result.document.is_object()) {
     return {std::nullopt, std::string(source) + ": not a JSON object"};
   }
+  if (const std::optional<std::string> unknown = UnknownKey(result.document, SECTIONS, "")) {
+    return {std::nullopt, Problem(source, *unknown, "is not a setting of this game")};
+  }
   const nlohmann::json& store = result.Section("store");
   if (!store.is_object()) {
     return {std::nullopt, Problem(source, "store", "is missing or not an object")};
+  }
+  if (const std::optional<std::string> unknown = UnknownKey(store, STORE_KEYS, "store.")) {
+    return {std::nullopt, Problem(source, *unknown, "is not a setting of the store")};
   }
   const auto salt = store.find("salt");
   const std::optional<std::int32_t> saltValue = salt == store.end() ? std::nullopt : Int32Of(*salt);
@@ -70,6 +116,13 @@ SettingsLoadResult Settings::Parse(std::string_view text, std::string_view sourc
     return {std::nullopt, Problem(source, "store.derivationSalt", "must be 13 bytes in hexadecimal (26 digits)")};
   }
   std::copy(bytes->begin(), bytes->end(), result.store.derivationSalt.begin());
+  for (const auto& [name, member] : SWITCHES) {
+    const std::optional<bool> value = Switch(store, name, StoreSettings{}.*member);
+    if (!value) {
+      return {std::nullopt, Problem(source, "store." + std::string(name), "must be true or false")};
+    }
+    result.store.*member = *value;
+  }
   return {std::move(result), {}};
 }
 

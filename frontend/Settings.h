@@ -4,9 +4,10 @@
 // the configuration used before any download). Builds that must read each other's saved
 // data must ship the same "store" section.
 //
-// Every field is required: a file that is missing, does not parse or lacks a field gives
-// no settings and a message naming the file and the field, so the game never runs with a
-// salt that would make earlier saves unreadable.
+// The salts are required, and so is every key being known: a file that is missing, does not
+// parse, lacks a salt or holds a key this game does not read gives no settings and a
+// message naming the file and the key, so the game never runs with a salt, or a misspelt
+// switch, that would make earlier saves unreadable.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -16,7 +17,9 @@
 
 #include <nlohmann/json.hpp>
 
-// The salts of the protected preference store.
+// The salts and the switches of the protected preference store ("store" in the file). The
+// switches are optional, with the game's own setting as their defaults; a build set to the
+// switches of an existing store reads it.
 struct StoreSettings {
   static constexpr std::size_t DERIVATION_SALT_SIZE = 13;
 
@@ -24,6 +27,11 @@ struct StoreSettings {
   std::int32_t salt = 0;
   // The salt of the key derivation.
   std::array<std::uint8_t, DERIVATION_SALT_SIZE> derivationSalt{};
+  // "useRijndael", "useHashKey", "useXor": encrypt values, store under the MD5 of the key,
+  // scramble values.
+  bool useRijndael = true;
+  bool useHashKey = false;
+  bool useXor = false;
 };
 
 struct SettingsLoadResult;

@@ -28,6 +28,10 @@ constexpr char UPSERT[] = "INSERT OR REPLACE INTO entries (key, kind, value) VAL
 constexpr char DELETE_ONE[] = "DELETE FROM entries WHERE key = ?1";
 constexpr char DELETE_EVERY[] = "DELETE FROM entries";
 
+// How long a statement waits for another process (a `prefs` command, a second copy of the
+// game) to release the file before it fails.
+constexpr int BUSY_TIMEOUT_MS = 1500;
+
 enum class OpenOutcome { OPENED, DAMAGED, FAILED };
 
 bool IsDamage(int result) {
@@ -63,6 +67,31 @@ int BindValue(SqliteStatement& statement, const auto& value) {
   const int result = statement.BindInt(2, KIND_STRING);
   return result != SQLITE_OK ? result : statement.BindText(3, std::get<std::string>(value));
 }
+
+const char* TypeName(int type) {
+  switch (type) {
+    case SQLITE_INTEGER: return "an integer";
+    case SQLITE_FLOAT: return "a float";
+    case SQLITE_TEXT: return "a text";
+    case SQLITE_BLOB: return "a blob";
+    default: return "no value";
+  }
+}
+
+}  // namespace
+
+std::string DeviceStore::DescribeEntry(std::int64_t kind, int type) {
+  switch (kind) {
+    case KIND_INT:
+      return type == SQLITE_INTEGER ? "an int entry holding an integer beyond 32 bits"
+                                    : std::string("an int entry holding ") + TypeName(type);
+    case KIND_FLOAT: return std::string("a float entry holding ") + TypeName(type);
+    case KIND_STRING: return std::string("a string entry holding ") + TypeName(type);
+    default: return "unknown kind " + std::to_string(kind);
+  }
+}
+
+namespace {
 
 std::string Describe(sqlite3* database, int result) {
   return database != nullptr ? sqlite3_errmsg(database) : sqlite3_errstr(result);
@@ -103,6 +132,7 @@ DeviceStore::Attempt DeviceStore::TryOpen(const std::filesystem::path& file) {
     return fail(opened, Describe(raw, opened));
   }
   sqlite3* db = attempt.database.get();
+  sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
   // The first statement to read the file is also the first to find it is not a database.
   for (const char* pragma : {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = FULL"}) {
     const int result = sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
@@ -153,7 +183,7 @@ DeviceStore::Attempt DeviceStore::TryOpen(const std::filesystem::path& file) {
       attempt.values.emplace(std::move(key), select.ColumnText(2));
     } else {
       // Left in the file untouched; a later Set of the key replaces it.
-      spdlog::warn("Store {}: ignoring entry \"{}\" of unknown kind {}", file.string(), key, kind);
+      spdlog::warn("Store {}: ignoring entry \"{}\": {}", file.string(), key, DescribeEntry(kind, type));
     }
   }
   if (result != SQLITE_DONE) {

@@ -26,6 +26,9 @@ struct StoreOpenResult;
 // A key holds one value of one type. Setting it with another type replaces the value; a Get
 // of another type than the stored one returns the caller's default.
 //
+// Another process holding the file (a second copy of the game, the `prefs` command) is
+// waited for up to 1.5 s before an Open or a Save fails.
+//
 // The file uses SQLite's rollback journal with synchronous=FULL: a Save that returned true
 // survives a crash or power loss, a Save cut short is rolled back at the next Open, and the
 // file at rest is one file that can be moved aside whole if it is ever damaged. Saves are
@@ -48,6 +51,11 @@ public:
   ~DeviceStore();
 
   const std::filesystem::path& Path() const { return path; }
+
+  // Why a row of the file, with its `kind` column and the SQLite type of its value, is
+  // not read as a value ("unknown kind 7", "a string entry holding no value"). Only rows
+  // that Open skips are described.
+  static std::string DescribeEntry(std::int64_t kind, int sqliteType);
 
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/crypto/Base64.h"
+#include "frontend/PrefsCipher.h"
 #include "tests/frontend/PrefsTestSupport.h"
+#include "tests/engine/storage/StoreTestSupport.h"
 
 namespace {
 
@@ -231,6 +233,184 @@ TEST_F(CPlayerPrefsTest, UnreadableValuesReadAsAbsentAreReportedOnceAndKeptAsSto
   EXPECT_EQ(log.Count("\"coins\""), 1) << "damage after a new write is reported again";
 }
 
+// Earlier versions encrypted under the key's MD5 digits with the decimal salt appended.
+class OlderFormTest : public CPlayerPrefsTest {
+ protected:
+  std::string OlderForm(const std::string& storedKey, std::u16string_view units) {
+    PrefsCipher cipher(salts.derivationSalt);
+    return cipher.EncryptString(units, *CPlayerPrefs::HashSum(storedKey) + std::to_string(salts.salt)).value();
+  }
+};
+
+TEST_F(OlderFormTest, ValuesInTheOlderFormReadAndAreRewrittenInTheCurrentFormAtTheNextSave) {
+  struct Case {
+    std::string name;
+    Mode mode;
+    std::string key;
+    std::function<std::u16string()> storedUnits;  // what earlier versions encrypted
+    std::function<bool()> readsBack;
+    std::function<void()> writeSame;  // the same value through the current setter
+  };
+  const std::vector<Case> cases = {
+      {"int", {true, false, false}, "coins", [] { return std::u16string(u"25"); },
+       [] { return CPlayerPrefs::GetInt("coins", 10) == 25; }, [] { CPlayerPrefs::SetInt("coins", 25); }},
+      {"text", {true, false, false}, "player_name", [] { return std::u16string(u"Rubin ✓ 🎯"); },
+       [] { return CPlayerPrefs::GetString("player_name", "") == "Rubin ✓ 🎯"; },
+       [] { CPlayerPrefs::SetString("player_name", "Rubin ✓ 🎯"); }},
+      {"long", {true, false, false}, "total_score", [] { return std::u16string(u"-9007199254740993"); },
+       [] { return CPlayerPrefs::GetLong("total_score", 0) == -9007199254740993; },
+       [] { CPlayerPrefs::SetLong("total_score", -9007199254740993); }},
+      {"bool", {true, false, false}, "music_enabled", [] { return std::u16string(u"0"); },
+       [] { return !CPlayerPrefs::GetBool("music_enabled", true); }, [] { CPlayerPrefs::SetBool("music_enabled", false); }},
+      {"scrambled int under a hashed key", {true, true, true}, "unlocked_level",
+       [] {
+         const std::string storedKey = *CPlayerPrefs::HashedKey("unlocked_level");
+         const std::int32_t x = CPlayerPrefs::ComputeXorOperand("unlocked_level", storedKey);
+         const auto scrambled = static_cast<std::int32_t>(
+             (7u + static_cast<std::uint32_t>(CPlayerPrefs::ComputePlusOperand(x))) ^ static_cast<std::uint32_t>(x));
+         const std::string text = std::to_string(scrambled);
+         return std::u16string(text.begin(), text.end());
+       },
+       [] { return CPlayerPrefs::GetInt("unlocked_level", 1) == 7; }, [] { CPlayerPrefs::SetInt("unlocked_level", 7); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Raw().DeleteAll();
+    Apply(c.mode);
+    const std::string storedKey = *CPlayerPrefs::HashedKey(c.key);
+    const std::string older = OlderForm(storedKey, c.storedUnits());
+    Raw().SetString(storedKey, older);
+    {
+      LogCapture log;
+      EXPECT_TRUE(c.readsBack());
+      EXPECT_TRUE(c.readsBack());
+      EXPECT_EQ(log.Count("earlier version"), 1) << log.Text();
+      EXPECT_EQ(Raw().GetString(storedKey, ""), older) << "reading alone writes nothing";
+    }
+    Restart();
+    Apply(c.mode);
+    const std::string rewritten = Raw().GetString(storedKey, "");
+    EXPECT_NE(rewritten, older);
+    LogCapture log;
+    EXPECT_TRUE(c.readsBack());
+    EXPECT_EQ(log.Text(), "") << "read in the current form";
+    c.writeSame();
+    EXPECT_EQ(Raw().GetString(storedKey, ""), rewritten) << "the rewrite is the current setter's stored form";
+  }
+}
+
+TEST_F(OlderFormTest, CurrentValuesAreNotTriedWithTheOlderPasswordNorRewritten) {
+  CPlayerPrefs::SetInt("coins", 25);
+  Restart();
+  const std::string current = Raw().GetString("coins", "");
+  LogCapture log;
+  EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 25);
+  Restart();
+  EXPECT_EQ(Raw().GetString("coins", ""), current);
+  EXPECT_EQ(log.Text(), "");
+  EXPECT_NE(OlderForm("coins", u"25"), current) << "the two forms differ";
+}
+
+TEST_F(OlderFormTest, AValueWrittenAfterTheOlderReadIsWhatTheSaveKeeps) {
+  Raw().SetString("coins", OlderForm("coins", u"25"));
+  EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 25);
+  CPlayerPrefs::SetInt("coins", 3);
+  Restart();
+  EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 3);
+
+  Raw().SetString("current_level", OlderForm("current_level", u"4"));
+  EXPECT_EQ(CPlayerPrefs::GetInt("current_level", 1), 4);
+  CPlayerPrefs::DeleteKey("current_level");
+  Restart();
+  EXPECT_FALSE(CPlayerPrefs::HasKey("current_level")) << "a deleted key is not brought back";
+}
+
+TEST_F(OlderFormTest, AFailedSaveLosesNeitherForm) {
+  const std::string older = OlderForm("coins", u"25");
+  Raw().SetString("coins", older);
+  Restart();
+  EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 25);
+  {
+    engine::storetest::RawConnection other(file);
+    ASSERT_EQ(other.Exec("BEGIN EXCLUSIVE"), 0);
+    LogCapture log;
+    EXPECT_FALSE(CPlayerPrefs::Save());
+    EXPECT_NE(log.Text().find("[error]"), std::string::npos) << log.Text();
+  }
+  EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 25) << "after the failed save, in memory";
+  RestartAfterCrash();
+  EXPECT_EQ(Raw().GetString("coins", ""), older) << "the file still holds the older form";
+  EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 25);
+  Restart();
+  EXPECT_NE(Raw().GetString("coins", ""), older);
+  EXPECT_EQ(CPlayerPrefs::GetInt("coins", 10), 25);
+}
+
+TEST_F(OlderFormTest, AValueThatReadsInNeitherFormGivesTheDefaultIsKeptAndReportedOnce) {
+  PrefsCipher::DerivationSalt otherDerivation = salts.derivationSalt;
+  otherDerivation[0] ^= 1;
+  PrefsCipher otherSalt(otherDerivation);
+  const std::vector<std::pair<std::string, std::string>> unreadable = {
+      {"coins", *otherSalt.EncryptString(u"25", *CPlayerPrefs::GetEncryptionPassword("coins"))},
+      {"current_level", OlderForm("another_key", u"4")},
+  };
+  for (const auto& [key, text] : unreadable) {
+    SCOPED_TRACE(key);
+    Raw().SetString(key, text);
+    LogCapture log;
+    for (int read = 0; read < 3; ++read) {
+      EXPECT_EQ(CPlayerPrefs::GetInt(key, -5), -5);
+    }
+    EXPECT_EQ(log.Count("\"" + key + "\""), 1) << log.Text();
+    EXPECT_NE(log.Text().find("nor with the password of earlier versions"), std::string::npos) << log.Text();
+    Restart();
+    EXPECT_EQ(Raw().GetString(key, ""), text);
+  }
+}
+
+TEST_F(CPlayerPrefsTest, AnUnreadableValueIsReportedWithWhatIsWrongWithIt) {
+  struct Case {
+    std::string key;
+    std::function<void(const std::string&)> damage;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"int_row", [this](const std::string& key) { Raw().SetInt(key, 5); },
+       "stored as a plain integer, not as encrypted text"},
+      {"float_row", [this](const std::string& key) { Raw().SetFloat(key, 5.0f); },
+       "stored as a plain float, not as encrypted text"},
+      {"not_base64", [this](const std::string& key) { Raw().SetString(key, "%%"); }, "not Base64"},
+      {"not_a_number", [](const std::string& key) { CPlayerPrefs::SetString(key, "many"); }, "not a 32-bit integer"},
+  };
+  for (const Case& c : cases) {
+    c.damage(c.key);
+    LogCapture log;
+    EXPECT_EQ(CPlayerPrefs::GetInt(c.key, 10), 10);
+    EXPECT_NE(log.Text().find(c.message), std::string::npos) << log.Text();
+  }
+}
+
+TEST_F(CPlayerPrefsTest, OpeningTakesTheSwitchesOfTheSettings) {
+  StoreSettings existing = salts;
+  existing.useRijndael = false;
+  existing.useHashKey = true;
+  existing.useXor = true;
+  CPlayerPrefs::UseRijndael(true);
+  CPlayerPrefs::Open(Raw(), existing);
+  EXPECT_FALSE(CPlayerPrefs::UsingRijndael());
+  EXPECT_TRUE(CPlayerPrefs::UsingHashKey());
+  EXPECT_TRUE(CPlayerPrefs::UsingXor());
+  CPlayerPrefs::SetInt("coins", 5);
+  const std::string storedKey = "68849520e7cb551715bb507436ec4605";
+  ASSERT_TRUE(Raw().HasKey(storedKey));
+  EXPECT_NE(Raw().GetInt(storedKey, 5), 5) << "scrambled, not encrypted";
+
+  CPlayerPrefs::Open(Raw(), salts);
+  EXPECT_TRUE(CPlayerPrefs::UsingRijndael());
+  EXPECT_FALSE(CPlayerPrefs::UsingHashKey());
+  EXPECT_FALSE(CPlayerPrefs::UsingXor());
+}
+
 TEST_F(CPlayerPrefsTest, HashedKeysAreTheMd5OfTheKey) {
   CPlayerPrefs::UseHashKey(true);
   CPlayerPrefs::SetInt("coins", 5);
@@ -271,7 +451,8 @@ TEST_F(CPlayerPrefsTest, StepsOfTheStoredFormFollowTheirDefinitions) {
   CPlayerPrefs::SetSalt(INT32_MAX);
   EXPECT_EQ(CPlayerPrefs::ComputeXorOperand("k2", "a"), INT32_MIN + 0x60) << "wraps in 32 bits";
   EXPECT_EQ(CPlayerPrefs::HashSum("coins"), "68849520e7cb551715bb507436ec4605");
-  EXPECT_EQ(CPlayerPrefs::GetEncryptionPassword("coins"), "68849520e7cb551715bb507436ec46052147483647");
+  // The MD5 of "coins2147483647", not the MD5 of "coins" with the salt appended.
+  EXPECT_EQ(CPlayerPrefs::GetEncryptionPassword("coins"), "73274e1088ff6b192b016ca4785d4773");
   EXPECT_EQ(CPlayerPrefs::StringToDouble(""), 0.0);
   EXPECT_EQ(CPlayerPrefs::StringToDouble("x"), std::nullopt);
 }

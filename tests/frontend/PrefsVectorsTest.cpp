@@ -1,14 +1,22 @@
-// Stored forms against the vectors of an independent implementation
-// (tests/frontend/data/prefs_vectors.json; the command that made them is in the file).
+// Stored forms against the vectors of an independent implementation, written from the
+// description of the stored form alone (tests/frontend/data/prefs_vectors.json; the
+// command that made them is in the file), and against a few cases worked by hand.
 #include <bit>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/crypto/AesCbc.h"
+#include "engine/crypto/Base64.h"
 #include "engine/crypto/Bytes.h"
+#include "engine/crypto/Md5.h"
+#include "engine/crypto/Pbkdf2.h"
+#include "engine/crypto/Utf16.h"
 #include "frontend/CPlayerPrefs.h"
 #include "frontend/Settings.h"
 #include "tests/frontend/PrefsTestSupport.h"
@@ -98,6 +106,81 @@ TEST_F(PrefsVectorsTest, EverySetterWritesTheIndependentStoredFormInEveryMode) {
       EXPECT_EQ(Raw().GetString(storedKey, "(none)"), v.at("stored").get<std::string>());
     }
   }
+}
+
+// Worked by hand with the shipped salts (salt 924093117, derivation salt
+// b4682b822e2c1ab015510f2134), each step checked with Python's hashlib and AES.
+TEST(HandCheckedStoredFormTest, SetIntCoinsTenStepByStep) {
+  const SettingsLoadResult loaded = Settings::Load(Settings::SourceTreeFile());
+  ASSERT_TRUE(loaded.settings) << loaded.error;
+  const StoreSettings& shipped = loaded.settings->Store();
+
+  // The password is the MD5 of the stored key followed by the decimal salt...
+  EXPECT_EQ(engine::Md5Hex(std::string_view("coins924093117")), "c2a2e5c4bf8741dfc534dcf14ebc97de");
+  // ...not the key's MD5 with the salt appended, as earlier versions had it.
+  EXPECT_EQ(engine::Md5Hex(std::string_view("coins")), "68849520e7cb551715bb507436ec4605");
+
+  const auto stream = engine::Pbkdf2HmacSha1(engine::AsBytes("c2a2e5c4bf8741dfc534dcf14ebc97de"), shipped.derivationSalt,
+                                             1000, 48);
+  ASSERT_TRUE(stream);
+  const engine::ByteView bytes(*stream);
+  EXPECT_EQ(engine::ToHex(bytes.first(32)), "fe09f882c87242cc2e8484436f2f202a245c23815c49ed345c1010adce8a38b0") << "key";
+  EXPECT_EQ(engine::ToHex(bytes.subspan(32)), "e3c4809a24f1faf517e909417f6654b8") << "IV";
+
+  // "10" as UTF-16LE is 31 00 30 00, padded with twelve 0x0c to one block.
+  const auto cipher = engine::AesCbc::Create(bytes.first(32), bytes.subspan(32));
+  ASSERT_TRUE(cipher);
+  const auto encrypted = cipher->Encrypt(engine::Utf16ToLittleEndian(u"10"));
+  ASSERT_TRUE(encrypted);
+  EXPECT_EQ(engine::ToHex(*encrypted), "91f4c462d7e4dafda1af2ca850b59f24");
+  EXPECT_EQ(engine::Base64Encode(*encrypted), "kfTEYtfk2v2hryyoULWfJA==");
+}
+
+class HandCheckedStoredFormsTest : public prefstest::PrefsTest {};
+
+TEST_F(HandCheckedStoredFormsTest, TheGameStoresWhatWasWorkedByHand) {
+  const SettingsLoadResult loaded = Settings::Load(Settings::SourceTreeFile());
+  ASSERT_TRUE(loaded.settings) << loaded.error;
+  CPlayerPrefs::Open(Raw(), loaded.settings->Store());
+  struct Case {
+    const char* name;
+    bool hashKey;
+    std::function<void()> write;
+    std::string storedKey;
+    std::string stored;
+  };
+  const std::vector<Case> cases = {
+      {"SetInt coins 10", false, [] { CPlayerPrefs::SetInt("coins", 10); }, "coins", "kfTEYtfk2v2hryyoULWfJA=="},
+      {"SetInt current_level 1", false, [] { CPlayerPrefs::SetInt("current_level", 1); }, "current_level",
+       "MN4TTtGGeg452k1kY7AX5g=="},
+      {"SetBool music_enabled true", false, [] { CPlayerPrefs::SetBool("music_enabled", true); }, "music_enabled",
+       "PBuxXzUJf6jaWuLE8V80zQ=="},
+      {"SetString player_name Ann", false, [] { CPlayerPrefs::SetString("player_name", "Ann"); }, "player_name",
+       "ucOO7ktiT5+/AV0iWLThiA=="},
+      {"SetString of an empty text", false, [] { CPlayerPrefs::SetString("facebook_friends_levels", ""); },
+       "facebook_friends_levels", "mcJDFBZP62aByrbVuYwA+A=="},
+      {"SetInt coins 10 under the hashed key", true, [] { CPlayerPrefs::SetInt("coins", 10); },
+       "68849520e7cb551715bb507436ec4605", "tWhrpm1xn5QHL9hwx2jGVg=="},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPlayerPrefs::UseHashKey(c.hashKey);
+    c.write();
+    EXPECT_EQ(Raw().GetString(c.storedKey, "(none)"), c.stored);
+  }
+}
+
+// The independent implementation's own steps for SetInt("coins", 10) agree with the ones
+// worked by hand above, so the fixture was made with the same password rule.
+TEST(ShippedSaltsTest, TheFixturesWorkedStepsAreTheHandCheckedOnes) {
+  const nlohmann::json vectors = LoadVectors();
+  ASSERT_TRUE(vectors.is_object());
+  const nlohmann::json& worked = vectors.at("worked");
+  EXPECT_EQ(worked.at("passwordText"), "coins924093117");
+  EXPECT_EQ(worked.at("password"), "c2a2e5c4bf8741dfc534dcf14ebc97de");
+  EXPECT_EQ(worked.at("aesKey"), "fe09f882c87242cc2e8484436f2f202a245c23815c49ed345c1010adce8a38b0");
+  EXPECT_EQ(worked.at("iv"), "e3c4809a24f1faf517e909417f6654b8");
+  EXPECT_EQ(worked.at("stored"), "kfTEYtfk2v2hryyoULWfJA==");
 }
 
 // Saved data stays readable only while every build uses the salts the vectors were made with.
