@@ -1,0 +1,100 @@
+#pragma once
+// What every input to the level loader and the wave tokens must get, whatever its bytes:
+// no exception, and either a level inside the limits or one short, safe line saying why.
+// Shared by the mutation test (LevelFuzzTest) and the libFuzzer target (tests/fuzz).
+#include <cmath>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "chain/LevelLoader.h"
+#include "chain/WaveTokens.h"
+#include "engine/core/SafeText.h"
+
+namespace levelfuzz {
+
+inline constexpr const char* SOURCE = "fuzz.json";
+// A message names the file and the field and quotes short prefixes, so it stays short.
+inline constexpr std::size_t MAX_MESSAGE_BYTES = 400;
+
+inline bool Finite(const glm::vec3& p) {
+  using L = LevelLimits;
+  return std::fabs(p.x) <= L::MAX_COORDINATE && std::fabs(p.y) <= L::MAX_COORDINATE && std::fabs(p.z) <= L::MAX_COORDINATE;
+}
+
+// Why a loaded level breaks the limits it was read against, or nothing.
+inline std::optional<std::string> OutOfLimits(const Attacks& a) {
+  using L = LevelLimits;
+  if (!(a.speed >= L::MIN_SPEED && a.speed <= L::MAX_SPEED)) return fmt::format("speed {}", a.speed);
+  if (a.numPaths < 1 || a.numPaths > 2 || static_cast<int>(a.pathNodes.size()) != a.numPaths) return std::string("paths");
+  if (a.colorball < 1 || a.colorball > 6) return std::string("colorball");
+  if (a.score < 1 || a.score > L::MAX_SCORE) return std::string("score");
+  if (a.maxSameBalls < 1 || a.sameBallCoef < 0) return std::string("colour rule");
+  if (!Finite(a.cannonPosition)) return std::string("cannonPosition");
+  for (const auto& nodes : a.pathNodes) {
+    if (nodes.size() < 2 || nodes.size() > static_cast<std::size_t>(L::MAX_NODES)) return std::string("nodes");
+    for (const glm::vec3& p : nodes)
+      if (!Finite(p)) return std::string("a node");
+  }
+  if (a.timer.IsTimed() && !(a.timer.pickupEvery >= L::MIN_PICKUP_EVERY && a.timer.pickupEvery <= L::MAX_PICKUP_EVERY))
+    return std::string("pickupEvery");
+  if (a.attacks.empty() || a.attacks.size() > static_cast<std::size_t>(L::MAX_WAVES)) return std::string("waves");
+  long balls = 0;
+  for (const Attack& w : a.attacks) {
+    if (!(w.delay >= 0 && w.delay <= L::MAX_DELAY)) return std::string("delay");
+    if (w.IsRandom()) {
+      if (w.ballFrom < 1 || w.ballTo < w.ballFrom || w.ballTo > L::MAX_WAVE_BALLS) return std::string("wave size");
+      balls += w.ballTo;
+    } else {
+      const auto tokens = WaveTokens::Split(w.listBalls);
+      if (tokens.size() > static_cast<std::size_t>(L::MAX_WAVE_BALLS)) return std::string("tokens");
+      for (const std::string& t : tokens)
+        if (WaveTokens::Problem(t)) return std::string("a token with a problem loaded");
+      balls += static_cast<long>(tokens.size());
+    }
+  }
+  if (balls > L::MAX_LEVEL_BALLS) return std::string("balls in all");
+  return std::nullopt;
+}
+
+// Loads `bytes`; a problem when the answer breaks the rules above.
+inline std::optional<std::string> CheckLoad(std::string_view bytes, LevelLoad* loaded = nullptr) {
+  LevelLoad load;
+  try {
+    load = LevelLoader::Parse(bytes, SOURCE);
+  } catch (const std::exception& e) {
+    return std::string("the loader threw: ") + engine::QuotePrefix(e.what(), 200);
+  }
+  if (load.attacks) {
+    if (!load.error.empty()) return "a level and a message: " + load.error;
+    if (auto broken = OutOfLimits(*load.attacks)) return "a level loaded outside the limits: " + *broken;
+  } else {
+    if (load.error.rfind(std::string(SOURCE) + ": ", 0) != 0) return "the message does not name the file: " + engine::QuotePrefix(load.error, 200);
+    if (engine::SafeUtf8(load.error) != load.error) return "the message is not safe UTF-8 on one line: " + engine::SafeUtf8(load.error);
+    if (load.error.size() > MAX_MESSAGE_BYTES) return "the message is too long: " + engine::QuotePrefix(load.error, 200);
+  }
+  if (loaded) *loaded = std::move(load);
+  return std::nullopt;
+}
+
+// Reads `text` as a wave's listBalls; a problem when the tokens disagree with themselves.
+inline std::optional<std::string> CheckTokens(std::string_view text) {
+  try {
+    const auto tokens = WaveTokens::Split(text);
+    if (tokens.size() != WaveTokens::Count(text)) return fmt::format("Count {} but Split {}", WaveTokens::Count(text), tokens.size());
+    for (const std::string& token : tokens) {
+      const WaveToken read = WaveTokens::Read(token);
+      if (read.iceLayers < 0 || read.iceLayers > WaveTokens::MAX_ICE_LAYERS) return "ice layers out of range: " + engine::SafeUtf8(token);
+      if (const auto problem = WaveTokens::Problem(token); problem && engine::SafeUtf8(*problem) != *problem)
+        return "a problem that is not safe UTF-8: " + engine::SafeUtf8(*problem);
+    }
+  } catch (const std::exception& e) {
+    return std::string("the tokens threw: ") + engine::QuotePrefix(e.what(), 200);
+  }
+  return std::nullopt;
+}
+
+}  // namespace levelfuzz
