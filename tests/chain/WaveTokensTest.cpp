@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chain/WaveTokens.h"
+#include "engine/core/SafeText.h"
 
 namespace {
 
@@ -52,10 +53,14 @@ TEST(WaveTokensTest, AnIceMarkWithoutItsDigitIsAProblem) {
       {"i2i", "ends in 'i'"},
       {"1i5", "5 ice layers"},
       {"i9", "9 ice layers"},
+      {"1i\xc3\xa9", "'i' followed by '\xc3\xa9'"},   // the whole letter, not its first byte
+      {"i\xe2\x82\xac", "'i' followed by '\xe2\x82\xac'"},
+      {"i\xff", "'i' followed by '\\xFF'"},               // a stray byte is written out
   };
   for (const auto& [token, words] : cases) {
     const auto problem = WaveTokens::Problem(token);
     ASSERT_TRUE(problem) << token;
+    EXPECT_EQ(engine::SafeUtf8(*problem), *problem) << "quotes only valid UTF-8: " << engine::SafeUtf8(*problem);
     EXPECT_NE(problem->find(words), std::string::npos) << token << ": " << *problem;
   }
 }
@@ -67,6 +72,8 @@ TEST(WaveTokensTest, SplitTrimsAndKeepsEmptyTokensBetweenSeparators) {
   EXPECT_EQ(WaveTokens::Split("  1 2\n"), (V{"1", "2"}));
   EXPECT_EQ(WaveTokens::Split("1\t2"), (V{"1", "2"}));
   EXPECT_EQ(WaveTokens::Split("3"), (V{"3"}));
+  for (const char* text : {"1 1 ni2 h s", "1  2", "  1 2\n", "1\t2", "3", "", "   ", " \t\n1 \v\f2  "})
+    EXPECT_EQ(WaveTokens::Count(text), WaveTokens::Split(text).size()) << "'" << text << "'";
 }
 
 }  // namespace
