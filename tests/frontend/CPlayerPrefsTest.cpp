@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -409,6 +410,49 @@ TEST_F(CPlayerPrefsTest, OpeningTakesTheSwitchesOfTheSettings) {
   EXPECT_TRUE(CPlayerPrefs::UsingRijndael());
   EXPECT_FALSE(CPlayerPrefs::UsingHashKey());
   EXPECT_FALSE(CPlayerPrefs::UsingXor());
+}
+
+// Stored values come from a file anyone can edit: damaged texts of every shape must read as
+// a value or the default, never stop the game, and stay in the store as they were.
+TEST_F(OlderFormTest, MutatedStoredTextsReadAsAValueOrTheDefaultAndAreKept) {
+  std::mt19937 random(20261226);
+  const std::string base64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
+  CPlayerPrefs::SetInt("coins", 1234);
+  CPlayerPrefs::SetString("achievement_first_win", R"({"id":"first_win","currentStep":3})");
+  const std::vector<std::string> seeds = {Raw().GetString("coins", ""), Raw().GetString("achievement_first_win", ""),
+                                          OlderForm("coins", u"77"), "", "plain text"};
+  for (int round = 0; round < 400; ++round) {
+    std::string text = seeds[random() % seeds.size()];
+    switch (random() % 5) {
+      case 0:
+        if (!text.empty()) text[random() % text.size()] ^= static_cast<char>(1 << (random() % 8));
+        break;
+      case 1: text.resize(random() % (text.size() + 1)); break;
+      case 2: text.insert(text.begin() + static_cast<long>(random() % (text.size() + 1)), static_cast<char>(random()));
+        break;
+      case 3:
+        text.clear();
+        for (std::size_t n = 4 * (random() % 16); n > 0; --n) text += base64[random() % 64];
+        break;
+      default:
+        if (!text.empty()) text[random() % text.size()] = base64[random() % base64.size()];
+    }
+    SCOPED_TRACE(text);
+    Raw().SetString("coins", text);
+    const PrefValue<std::int32_t> asInt = CPlayerPrefs::ReadInt("coins");
+    const PrefValue<std::string> asText = CPlayerPrefs::ReadString("coins");
+    EXPECT_NE(asInt.status, PrefStatus::ABSENT);
+    EXPECT_NE(asText.status, PrefStatus::ABSENT);
+    EXPECT_EQ(CPlayerPrefs::GetInt("coins", -7), asInt.Or(-7));
+    CPlayerPrefs::GetLong("coins", 0);
+    CPlayerPrefs::GetFloat("coins", 0.0f);
+    CPlayerPrefs::GetBool("coins", false);
+    CPlayerPrefs::GetDouble("coins", 0.0);
+    ASSERT_TRUE(CPlayerPrefs::Save());
+    if (!asInt.Found() && !asText.Found()) {
+      EXPECT_EQ(Raw().GetString("coins", "(none)"), text) << "an unreadable text is kept as it is";
+    }
+  }
 }
 
 TEST_F(CPlayerPrefsTest, HashedKeysAreTheMd5OfTheKey) {

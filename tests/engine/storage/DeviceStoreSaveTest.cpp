@@ -38,6 +38,7 @@ TEST_F(DeviceStoreSaveTest, FailedSaveKeepsEveryChangeForTheNextSave) {
     LogCapture log;
     EXPECT_FALSE(store.Save());
     EXPECT_NE(log.Text().find(file.string()), std::string::npos) << log.Text();
+    EXPECT_NE(log.Text().find("[error]"), std::string::npos) << log.Text();
   }
   EXPECT_EQ(store.GetInt("coins", 0), 250);
   EXPECT_FALSE(store.HasKey("stale"));
@@ -52,6 +53,48 @@ TEST_F(DeviceStoreSaveTest, FailedSaveKeepsEveryChangeForTheNextSave) {
   EXPECT_EQ(onDisk.GetInt("coins", 0), 250);
   EXPECT_FALSE(onDisk.HasKey("stale"));
   EXPECT_EQ(onDisk.GetString("achievement_1", ""), "{}");
+}
+
+// Another process that holds the file for a moment (a `prefs` command reading it) is
+// waited for instead of failing the Save or the Open at once.
+TEST_F(DeviceStoreSaveTest, AFileHeldBrieflyByAnotherProcessIsWaitedFor) {
+  DeviceStore store = OpenStore(file);
+  store.SetInt("coins", 100);
+  ASSERT_TRUE(store.Save());
+  for (const bool opening : {false, true}) {
+    SCOPED_TRACE(opening ? "open" : "save");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+      sqlite3* other = nullptr;
+      const bool held = sqlite3_open(file.c_str(), &other) == SQLITE_OK &&
+                        sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+      const char byte = held ? 1 : 0;
+      if (write(ready[1], &byte, 1) != 1) _exit(2);
+      usleep(200'000);
+      sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+      _exit(held ? 0 : 1);
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(byte, 1) << "the other process holds the file";
+    if (opening) {
+      const StoreOpenResult opened = DeviceStore::Open(file);
+      EXPECT_TRUE(opened.store.has_value()) << opened.error;
+      EXPECT_TRUE(opened.movedAside.empty());
+    } else {
+      store.SetInt("coins", 200);
+      EXPECT_TRUE(store.Save());
+    }
+    int status = 0;
+    waitpid(holder, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(OpenStore(file).GetInt("coins", 0), 200);
 }
 
 TEST_F(DeviceStoreSaveTest, FailedSaveKeepsAPendingDeleteAll) {

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "app/GameFolders.h"
 #include "engine/storage/DeviceStore.h"
@@ -106,9 +109,9 @@ TEST_F(PrefsCommandTest, PlainReadsAndWritesTheCachedConfigurationInTheClear) {
 }
 
 TEST_F(PrefsCommandTest, AbsentUnreadableAndBadValuesFailWithAMessageAndChangeNothing) {
-  const CommandRun absent = Prefs({"get", "coins", "--type", "int"});
+  const CommandRun absent = Prefs({"get", "player_name", "--type", "string"});
   EXPECT_EQ(absent.code, 1);
-  EXPECT_NE(absent.err.find("no value is saved under \"coins\""), std::string::npos) << absent.err;
+  EXPECT_NE(absent.err.find("no value is saved under \"player_name\""), std::string::npos) << absent.err;
 
   WithGameStore([](engine::DeviceStore& raw) { raw.SetString("coins", "garbage!"); });
   const CommandRun unreadable = Prefs({"get", "coins", "--type", "int"});
@@ -122,6 +125,86 @@ TEST_F(PrefsCommandTest, AbsentUnreadableAndBadValuesFailWithAMessageAndChangeNo
     EXPECT_NE(bad.err.find("is not a " + type + " value"), std::string::npos) << bad.err;
   }
   WithGameStore([](engine::DeviceStore& raw) { EXPECT_EQ(raw.GetString("coins", ""), "garbage!"); });
+}
+
+TEST_F(PrefsCommandTest, AKeyThatIsNotSavedTellsWhatTheGameReadsForIt) {
+  WithGameStore([](engine::DeviceStore&) { CPlayerPrefs::SetInt("unlocked_level", 3); });
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"get", "coins", "--type", "int"}, "\"coins\" is not saved; the game reads 10\n"},
+      {{"get", "current_level", "--type", "int"}, "\"current_level\" is not saved; the game reads 1\n"},
+      {{"get", "booster_3_number", "--type", "int"}, "\"booster_3_number\" is not saved; the game reads 2\n"},
+      {{"get", "show_tip_level_12", "--type", "bool"}, "\"show_tip_level_12\" is not saved; the game reads false\n"},
+      {{"get", "music_enabled", "--type", "bool"}, "\"music_enabled\" is not saved; the game reads true\n"},
+      {{"get", "is_guide_SwitchBalls_done", "--type", "bool"}, "is not saved; the game reads false\n"},
+      {{"get", "android_version", "--type", "string"}, "\"android_version\" is not saved; the game reads \"1.0\"\n"},
+      {{"get", "rewarded_video_time", "--type", "double"}, "is not saved; the game reads 0\n"},
+      {{"get", "facebook_daychange_level", "--type", "int"}, "is not saved; the game reads -1\n"},
+      // The caller gives the default of a star count, and "booster_x_number" is no booster.
+      {{"get", "num_star_level_3", "--type", "int"}, "no value is saved under \"num_star_level_3\"\n"},
+      {{"get", "booster_x_number", "--type", "int"}, "no value is saved under \"booster_x_number\"\n"},
+  };
+  for (const auto& [args, message] : cases) {
+    const CommandRun run = Prefs(args);
+    EXPECT_EQ(run.code, 1) << args[1];
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(PrefsCommandTest, ReadingAFolderWithNoSavedGameCreatesNothing) {
+  const std::filesystem::path missing = dir / "never" / "played";
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"get", "coins", "--type", "int"}, {"list"}}) {
+    std::vector<std::string> full = {"--data-dir", missing.string()};
+    full.insert(full.end(), args.begin(), args.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = app::RunPrefsCommand(full, out, err);
+    EXPECT_EQ(code, args[0] == "list" ? 0 : 1) << err.str();
+    EXPECT_EQ(out.str(), "");
+    EXPECT_NE(err.str().find(args[0] == "list" ? "no game is saved in" : "the game reads 10"), std::string::npos)
+        << err.str();
+    EXPECT_FALSE(std::filesystem::exists(dir / "never")) << args[0];
+  }
+}
+
+TEST_F(PrefsCommandTest, ListMarksRowsThatTheGameCannotReadWithWhatIsWrong) {
+  WithGameStore([](engine::DeviceStore&) { CPlayerPrefs::SetInt("coins", 12); });
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / engine::DeviceStore::FILE_NAME).c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "INSERT INTO entries VALUES ('no_value', 3, NULL);"
+                           "INSERT INTO entries VALUES ('odd_kind', 7, 'x');"
+                           "INSERT INTO entries VALUES ('text_in_int', 1, 'twelve');"
+                           "INSERT INTO entries VALUES ('too_big', 1, 4294967296);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  const CommandRun list = Prefs({"list"});
+  EXPECT_EQ(list.code, 0) << list.err;
+  EXPECT_EQ(list.out,
+            "coins\tprotected\t12\n"
+            "no_value\tunreadable\ta string entry holding no value\n"
+            "odd_kind\tunreadable\tunknown kind 7\n"
+            "text_in_int\tunreadable\tan int entry holding a text\n"
+            "too_big\tunreadable\tan int entry holding an integer beyond 32 bits\n");
+  for (const std::string key : {"no_value", "text_in_int"}) {
+    const CommandRun get = Prefs({"get", key, "--type", "string"});
+    EXPECT_EQ(get.code, 1) << "list and get agree: " << key;
+  }
+}
+
+TEST_F(PrefsCommandTest, ADamagedStoreIsReportedOnceWithWhatIsWrong) {
+  std::filesystem::create_directories(dir.Path());
+  std::ofstream(dir / engine::DeviceStore::FILE_NAME, std::ios::binary) << std::string(4096, 'x');
+  const CommandRun list = Prefs({"list"});
+  EXPECT_EQ(list.code, 0) << list.err;
+  int mentions = 0;
+  for (auto at = list.err.find("damaged"); at != std::string::npos; at = list.err.find("damaged", at + 1)) ++mentions;
+  EXPECT_EQ(mentions, 1) << list.err;
+  EXPECT_NE(list.err.find("moved it to"), std::string::npos) << list.err;
 }
 
 TEST_F(PrefsCommandTest, ResetAsksForYesThenDeletesEverything) {
