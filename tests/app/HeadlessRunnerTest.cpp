@@ -120,7 +120,7 @@ TEST_F(HeadlessRunnerTest, AMissingLevelIsReportedAndEndsTheRun) {
   const Run run = Play(o);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.result["reason"], "load_error");
-  EXPECT_NE(run.result["error"].get<std::string>().find("nowhere.json: cannot be opened"), std::string::npos);
+  EXPECT_NE(run.result["error"].get<std::string>().find("nowhere.json does not exist"), std::string::npos);
 }
 
 TEST_F(HeadlessRunnerTest, AnUnwritableTraceIsRefused) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "app/Options.h"
@@ -5,7 +7,7 @@
 namespace app {
 namespace {
 
-TEST(OptionsTest, BadInputExitsWithStatusTwoAndTheUsage) {
+TEST(OptionsTest, BadInputExitsWithStatusTwoAndOneLinePointingToHelp) {
   const std::vector<std::vector<std::string>> cases = {
       {"--bogus"},
       {"--frames", "0"},
@@ -22,7 +24,9 @@ TEST(OptionsTest, BadInputExitsWithStatusTwoAndTheUsage) {
     const ParseResult r = ParseOptions(args);
     EXPECT_FALSE(r.options) << args[0];
     EXPECT_EQ(r.exitCode, 2) << args[0];
-    EXPECT_NE(r.output.find("Usage:"), std::string::npos) << args[0];
+    EXPECT_EQ(r.output.find("Usage:"), std::string::npos) << "the whole help is not repeated: " << args[0];
+    EXPECT_NE(r.output.find("Try 'chainburst --help'"), std::string::npos) << args[0];
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 2) << r.output;
   }
 }
 
@@ -42,8 +46,16 @@ TEST(OptionsTest, GoodInputIsRead) {
 
 TEST(OptionsTest, BadLevelOptionsAreRefusedWithAReason) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{"--level", "0"}, "--level"},
-      {{"--level", "two"}, "--level"},
+      {{"--level", "0"}, "--level: 0 is not in the range 1 to 100000"},
+      {{"--level", "two"}, "--level: 'two' is not a number"},
+      {{"--level", "abc"}, "--level: 'abc' is not a number"},
+      {{"--level", "0x10"}, "--level: '0x10' is not a number"},
+      {{"--level", "+3"}, "is not a number"},
+      {{"--level", " 3"}, "is not a number"},
+      {{"--level", "-2"}, "not in the range"},
+      {{"--level", "99999999999999999999"}, "not in the range"},
+      {{"--frames", "0x10"}, "--frames: '0x10' is not a number"},
+      {{"--seed", "\xff\xfe"}, "--seed: '\\xFF\\xFE'"},
       {{"--level", "3", "--level-file", "a.json"}, "give one"},
       {{"--level-file", ""}, "--level-file needs a file"},
       {{"--max-seconds", "0"}, "--max-seconds"},

@@ -48,7 +48,8 @@ TEST(PlayScreenshotTest, ALevelInPlayShowsTheBotsShotInFlight) {
   engine::FrameLoop& loop = screen.Run(scene);
   Options options;
   options.bot = true;
-  PlayInput input(options, 3);
+  PlayInput input(options);
+  ASSERT_TRUE(input.Begin("1", 3)) << input.Error();
   loop.SetStepHook([&](std::int64_t step, const engine::PointerFrame& live) { return input.Next(step, live, scene); });
 
   // Into the game, to a shot half way up the field.
