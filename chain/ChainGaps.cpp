@@ -38,10 +38,9 @@ void SphereController::ArrangeSpheres(bool isExploding) {
         Stop(*s);
       else if (!GameState::IsReversing())
         Reverse(*s, isExploding);
-    } else if (DistanceToLast() >= NEW_SEGMENT_GAP && completeSpawning) {
-      // While the chain still puts balls on the path, its rearmost run is still entering:
-      // the wave's next balls and its pusher join behind it, and stopped it would stay
-      // stopped for good.
+    } else if (DistanceToLast() >= NEW_SEGMENT_GAP && !pusherAloneToCome_) {
+      // The wave's next ball leads a new run that catches this one up. Only its pusher
+      // would attach to it instead and never move it: then the run goes on rolling.
       Stop(*s);
     }
   }

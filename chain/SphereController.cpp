@@ -197,6 +197,7 @@ engine::Routine SphereController::SpawnRandomWave(const Attack& attack) {
   endSlowDownTime = Now() + GetSlowDownTime();
   int remaining = n;
   while (remaining > 0) {
+    pusherAloneToCome_ = remaining == 1;
     co_await engine::NextFrame();
     if (spheres.empty()) {
       // No pusher is put on an empty path.
@@ -217,6 +218,7 @@ engine::Routine SphereController::SpawnRandomWave(const Attack& attack) {
       --remaining;
     }
   }
+  pusherAloneToCome_ = false;
 }
 
 engine::Routine SphereController::SpawnListedWave(const Attack& attack) {

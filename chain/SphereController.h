@@ -156,6 +156,8 @@ class SphereController : public engine::Component {
   void CleanUpPushers();
 
   int currentWave_ = -1;
+  // A random wave has put all its balls on the path and waits for room for its pusher.
+  bool pusherAloneToCome_ = false;
   bool cleared_ = false;
   std::optional<PathPoint> lastRemoved_;
 };

@@ -89,6 +89,24 @@ TEST_F(SpawningGapTest, AWaveCutBeforeItsPusherCameKeepsRolling) {
   EXPECT_TRUE(StepUntil([&] { return Chain().spheres.empty(); }, 30)) << "it reaches the hole";
 }
 
+TEST_F(SpawningGapTest, AWaveCutWhileMoreBallsAreToComeStopsAndTheNextBallCatchesItUp) {
+  Build(Level({{{-3, 0, 0}, {0, 0, 0}, {3, 0, 0}}}, {RandomWave(8, 8)}));
+  ASSERT_TRUE(WaitForBalls(4, 0, 10));
+  Sphere* front = Balls()[0];
+  for (std::size_t i = 1; i < Balls().size(); ++i) Balls()[i]->willExplode = true;
+  Chain().OnListSpheresChanged(*Balls()[1], 3);
+  ASSERT_EQ(Balls().size(), 1u);
+  ASSERT_GE(Chain().DistanceToLast(), SphereController::NEW_SEGMENT_GAP);
+  EXPECT_FLOAT_EQ(front->speed, 0) << "the rearmost run waits for the wave's next ball";
+  const glm::vec3 at = front->Location();
+  Step();
+  ASSERT_EQ(Balls().size(), 2u);
+  EXPECT_EQ(Balls()[1]->Leader(), nullptr) << "the next ball leads a run of its own";
+  EXPECT_FLOAT_EQ(front->Location().x, at.x);
+  ASSERT_TRUE(StepUntil([&] { return front->speed > 0; }, 10));
+  EXPECT_NE(front->Follower(), nullptr) << "it rolls on once the run behind has met it";
+}
+
 TEST_F(ShotTest, ANewReversalWaitsForTheOneUnderWay) {
   Run({G}, 4, 0.5f);
   Run({G, B}, 2.5f, 0.5f);
