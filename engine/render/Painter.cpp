@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <glm/common.hpp>
+
 namespace engine {
 namespace {
 constexpr float TAU = 2 * std::numbers::pi_v<float>;
@@ -94,7 +96,9 @@ void Painter::DrawSprite(const Sprite& sprite, const glm::mat3& model, const Col
 }
 
 void Painter::DrawImage(const ImagePtr& image, const Rect& dest, const Color& tint, const Rect& uv) {
-  const float u0 = uv.x, u1 = uv.x + uv.width, vTop = uv.y, vBottom = uv.y + uv.height;
+  // A part ending on the picture's edge (1 - amount + amount) may round past it.
+  const float u0 = std::clamp(uv.x, 0.0f, 1.0f), u1 = std::clamp(uv.x + uv.width, 0.0f, 1.0f);
+  const float vTop = std::clamp(uv.y, 0.0f, 1.0f), vBottom = std::clamp(uv.y + uv.height, 0.0f, 1.0f);
   DrawTriangles(image,
                 {{{dest.x, dest.y}, tint, {u0, vBottom}},
                  {{dest.x + dest.width, dest.y}, tint, {u1, vBottom}},
@@ -131,9 +135,11 @@ void Painter::DrawImageFilled(const ImagePtr& image, const Rect& dest, const Fil
     const float ty = dir.y != 0 ? half.y / std::fabs(dir.y) : 1e9f;
     return c + dir * std::min(tx, ty);
   };
+  // Rays that end on a corner or along an axis land a rounding error outside the
+  // rectangle; their picture coordinates must stay within the picture all the same.
   auto vertexAt = [&](const glm::vec2& p) {
     const glm::vec2 uv((p.x - dest.x) / dest.width, 1 - (p.y - dest.y) / dest.height);
-    return Vertex{p, tint, uv};
+    return Vertex{p, tint, glm::clamp(uv, glm::vec2(0.0f), glm::vec2(1.0f))};
   };
   const int steps = std::max(4, static_cast<int>(std::ceil(amount * 64)));
   std::vector<Vertex> vertices{vertexAt(c)};

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <initializer_list>
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
+
+#include "engine/core/LogOnce.h"
 
 namespace engine {
 namespace {
@@ -138,7 +141,8 @@ void SdlRenderer::DrawTriangles(const ImagePtr& image, std::span<const Vertex> v
   // A bad index would make SDL reject the whole merged batch, so it costs only this call.
   for (const int index : whole)
     if (index < 0 || index >= count) {
-      spdlog::error("Triangle index {} is outside the {} vertices given; the triangles are dropped", index, count);
+      LogOnce::Error(
+          fmt::format("Triangle index {} is outside the {} vertices given; the triangles are dropped", index, count));
       return;
     }
   SDL_Texture* texture = nullptr;
@@ -243,7 +247,7 @@ bool SdlRenderer::Copy(const TextureEntry& entry, const SpriteQuad& quad, const 
   // The modulation is taken when the copy is queued; triangles take their colour from vertices.
   SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(entry.texture, 255);
-  if (!ok) spdlog::error("Copying a picture failed: {}", SDL_GetError());
+  if (!ok) LogOnce::Error(fmt::format("Copying a picture failed: {}", SDL_GetError()));
   ++copyCalls_;
   return true;
 }
@@ -259,7 +263,7 @@ void SdlRenderer::Flush() {
     SDL_SetRenderDrawBlendMode(renderer_, batchKey_.blend);
   if (SDL_RenderGeometry(renderer_, batchKey_.texture, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
                          batchIndices_.data(), static_cast<int>(batchIndices_.size())) != 0)
-    spdlog::error("Drawing {} triangles failed: {}", batchIndices_.size() / 3, SDL_GetError());
+    LogOnce::Error(fmt::format("Drawing {} triangles failed: {}", batchIndices_.size() / 3, SDL_GetError()));
   ++geometryCalls_;
   batchVertices_.clear();
   batchIndices_.clear();

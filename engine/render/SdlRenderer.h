@@ -15,6 +15,8 @@
 // Pictures become textures the first time they are drawn, keyed by Image::Id(); a
 // texture is re-uploaded when the picture's Version() changes and destroyed once the
 // last ImagePtr to its picture is gone (checked at every BeginFrame).
+//
+// A draw that fails is reported through LogOnce: a fault met on every frame is logged once.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>

@@ -3,6 +3,7 @@
 // to a folder to keep the PNGs.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "play/VideoBack.h"
 #include "tests/frontend/PrefsTestSupport.h"
 #include "tests/play/LevelDialogsFixture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScreenshotWindow.h"
 
 namespace leveltest {
@@ -150,6 +152,32 @@ TEST_F(LevelDialogsScreenshotTest, TheInterfaceOverTheField) {
   // The tip's dark card.
   EXPECT_LT(Luminance(At(PixelOf(*built.guides->Object().FindChild("Tip_bomtime")->FindChild("Content"), {60, -30}))),
             0.2f);
+}
+
+TEST_F(LevelDialogsScreenshotTest, TheFullGaugeDrawsItsWholeRingWithoutComplaint) {
+  testsupport::LogCapture log;
+  built.ultimate->AddExplosion(4000);
+  // Through a whole breath of the full gauge's glow, every frame drawn.
+  for (int frame = 0; frame < 60; ++frame) {
+    loop->Step();
+    shot = loop->DrawAndCapture();
+    ASSERT_TRUE(shot);
+  }
+  EXPECT_EQ(log.Text(), "") << "drawing the full gauge warns of nothing";
+  ASSERT_TRUE(engine::RunForScreenshot(*loop, 1, ShotPath("level_gauge_full.png")));
+  shot = loop->DrawAndCapture();
+  ASSERT_TRUE(shot);
+  // Gold all round the ring, at the axes and the diagonals where its fan's rays meet the
+  // edges and corners of its picture (measured on the gauge as drawn, swelling included).
+  const engine::Rect box = engine::RectTransform::Of(built.ultimate->Object()).ScreenRect();
+  const glm::vec2 centre{box.x + box.width / 2, box.y + box.height / 2};
+  for (int eighth = 0; eighth < 8; ++eighth) {
+    const float angle = static_cast<float>(eighth) * 3.14159265f / 4;
+    const glm::vec2 p = centre + glm::vec2(std::sin(angle), -std::cos(angle)) * (box.width * 0.46f);
+    const engine::Color ring = At({static_cast<int>(p.x), static_cast<int>(p.y)});
+    EXPECT_GT(ring.r, 0.7f) << "eighth " << eighth;
+    EXPECT_GT(ring.r, ring.b + 0.3f) << "eighth " << eighth;
+  }
 }
 
 TEST_F(LevelDialogsScreenshotTest, ThePauseDialogWithItsSwitchesAndAPressedButton) {
