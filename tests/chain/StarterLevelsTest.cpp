@@ -17,7 +17,8 @@ namespace {
 
 constexpr int LEVELS = 10;        // the starter set
 constexpr int SHIPPED_LEVELS = 30;  // the levels the map offers
-constexpr char LEVELS_DIR[] = "assets/levels";
+// The shipped levels, found from the source tree whatever folder the tests run in.
+constexpr char LEVELS_DIR[] = CHAINBURST_SOURCE_DIR "/assets/levels";
 constexpr float HALF_WIDTH = 1.8f, HALF_HEIGHT = 3.2f;  // the play field at the design size
 constexpr float GROOVE = 0.66f;                          // width of a painted path
 constexpr float CANNON_CLEARANCE = 1.0f;                 // the cannon's body is about a unit across

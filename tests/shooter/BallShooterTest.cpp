@@ -221,7 +221,8 @@ TEST_P(SlidingLayoutTest, TheCannonJumpsToTheTouchAndFiresStraightUp) {
   EXPECT_FLOAT_EQ(shooter->Pivot().RotationZ(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, SlidingLayoutTest, ::testing::Values(ShooterType::Up, ShooterType::Down));
+INSTANTIATE_TEST_SUITE_P(Layouts, SlidingLayoutTest, ::testing::Values(ShooterType::Up, ShooterType::Down),
+                         [](const auto& info) { return std::string(info.param == ShooterType::Up ? "Up" : "Down"); });
 
 // ---- loading special balls ----
 
