@@ -112,7 +112,12 @@ const char* SomeField(engine::Rng& rng) {
 
 // A number moved a little, as an author's slip would move it.
 json Nudged(const json& number, engine::Rng& rng) {
-  if (number.is_number_integer()) return number.get<std::int64_t>() + rng.Range(-2, 3);
+  constexpr std::int64_t FAR = std::int64_t{1} << 60;  // beyond it a step could overflow
+  if (number.is_number_unsigned() && number.get<std::uint64_t>() >= static_cast<std::uint64_t>(FAR)) return number;
+  if (number.is_number_integer()) {
+    const auto v = number.get<std::int64_t>();
+    return v > -FAR && v < FAR ? json(v + rng.Range(-2, 3)) : number;
+  }
   return number.get<double>() * static_cast<double>(rng.Range(0.25f, 3.0f));
 }
 
