@@ -117,16 +117,42 @@ int List(const engine::DeviceStore& store, std::ostream& out, std::ostream& err)
   return 0;
 }
 
-int NotSaved(const std::string& key, std::ostream& err) {
-  if (const std::optional<std::string> read = GameDefault(key)) {
-    err << "chainburst prefs: \"" << key << "\" is not saved; the game reads " << *read << '\n';
+// A key the store holds no value for: nothing saved, or a row of the file that the store
+// does not read (`skipped` says why).
+int NotSaved(const std::string& key, const std::optional<std::string>& skipped, std::ostream& err) {
+  const std::optional<std::string> read = GameDefault(key);
+  err << "chainburst prefs: ";
+  if (skipped) {
+    err << "the entry saved under \"" << key << "\" is not read by the game (" << *skipped << ")";
+  } else if (read) {
+    err << "\"" << key << "\" is not saved";
   } else {
-    err << "chainburst prefs: no value is saved under \"" << key << "\"\n";
+    err << "no value is saved under \"" << key << "\"";
   }
+  if (read) {
+    err << "; the game reads " << *read;
+  }
+  err << '\n';
   return 1;
 }
 
-int Get(const std::string& key, ValueType type, std::ostream& out, std::ostream& err) {
+// Why the file's row for `key` is not read, when the file has one.
+std::optional<std::string> SkippedRow(const engine::DeviceStore& store, const std::string& key) {
+  std::string error;
+  const std::optional<std::vector<StoredRow>> rows = ListStoredRows(store.Path(), error);
+  if (!rows) {
+    return std::nullopt;
+  }
+  for (const StoredRow& row : *rows) {
+    if (row.key == key) {
+      return engine::DeviceStore::DescribeEntry(row.kind, row.sqliteType);
+    }
+  }
+  return std::nullopt;
+}
+
+int Get(const engine::DeviceStore& store, const std::string& key, ValueType type, std::ostream& out,
+        std::ostream& err) {
   PrefStatus status = PrefStatus::ABSENT;
   std::string shown;
   const auto take = [&](const auto& read, auto format) {
@@ -144,7 +170,7 @@ int Get(const std::string& key, ValueType type, std::ostream& out, std::ostream&
     case ValueType::DOUBLE: take(CPlayerPrefs::ReadDouble(key), [](double v) { return NumberText::Of(v); }); break;
   }
   if (status == PrefStatus::ABSENT) {
-    return NotSaved(key, err);
+    return NotSaved(key, CPlayerPrefs::UsingHashKey() ? std::nullopt : SkippedRow(store, key), err);
   }
   if (status == PrefStatus::UNREADABLE) {
     err << "chainburst prefs: the value saved under \"" << key << "\" cannot be read as that type\n";
@@ -262,7 +288,7 @@ int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std
       err << "chainburst prefs: no game is saved in " << folder.folder->string() << '\n';
       return 0;
     }
-    return NotSaved(key, err);
+    return NotSaved(key, std::nullopt, err);
   }
   // The store itself reports, in the log shown on the error stream, a file it could not
   // open or found damaged and moved aside.
@@ -278,7 +304,7 @@ int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std
     return List(store, out, err);
   }
   if (get->parsed()) {
-    return Get(key, TYPES.at(typeName), out, err);
+    return Get(store, key, TYPES.at(typeName), out, err);
   }
   if (set->parsed()) {
     if (!Set(key, value, TYPES.at(typeName))) {

@@ -190,10 +190,13 @@ TEST_F(PrefsCommandTest, ListMarksRowsThatTheGameCannotReadWithWhatIsWrong) {
             "odd_kind\tunreadable\tunknown kind 7\n"
             "text_in_int\tunreadable\tan int entry holding a text\n"
             "too_big\tunreadable\tan int entry holding an integer beyond 32 bits\n");
-  for (const std::string key : {"no_value", "text_in_int"}) {
-    const CommandRun get = Prefs({"get", key, "--type", "string"});
-    EXPECT_EQ(get.code, 1) << "list and get agree: " << key;
-  }
+  const CommandRun get = Prefs({"get", "no_value", "--type", "string"});
+  EXPECT_EQ(get.code, 1);
+  EXPECT_NE(get.err.find("the entry saved under \"no_value\" is not read by the game (a string entry holding no value)"),
+            std::string::npos)
+      << get.err;
+  const CommandRun coins = Prefs({"get", "text_in_int", "--type", "int"});
+  EXPECT_NE(coins.err.find("(an int entry holding a text)"), std::string::npos) << coins.err;
 }
 
 TEST_F(PrefsCommandTest, ADamagedStoreIsReportedOnceWithWhatIsWrong) {
