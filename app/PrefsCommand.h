@@ -8,6 +8,9 @@
 //   prefs [--data-dir DIR] reset --yes                   deletes every saved value
 // TYPE is int, long, float, string, bool or double. --plain reads or writes with the
 // encryption off, as the game keeps its cached configuration ("game_config_" + version).
+// get of a key with nothing saved says what the game reads instead; list marks rows the
+// game does not read as unreadable, with why. Reading a folder with no saved game creates
+// nothing there.
 #include <ostream>
 #include <string>
 #include <vector>
