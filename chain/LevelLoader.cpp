@@ -19,6 +19,18 @@ using L = LevelLimits;
 // Longest piece of a value that a message quotes.
 constexpr std::size_t QUOTE_BYTES = 40;
 
+// A safe prefix of `text` that is itself at most `maxBytes` long (and "..."): a byte written
+// out as \xNN takes four, so the prefix quoted is shortened until the quote fits.
+std::string Quote(std::string_view text, std::size_t maxBytes = QUOTE_BYTES) {
+  std::size_t take = maxBytes;
+  std::string quoted = engine::QuotePrefix(text, take);
+  while (quoted.size() > maxBytes + 3 && take > 0) {
+    take -= std::min(take, std::max<std::size_t>(1, (quoted.size() - maxBytes) / 4));
+    quoted = engine::QuotePrefix(text, take);
+  }
+  return quoted;
+}
+
 bool HasFraction(const json& value) {
   const double v = value.get<double>();
   return v != std::floor(v);
@@ -34,7 +46,7 @@ std::string TypeName(const json& value) {
 // may be nested far deeper than a message is long).
 std::string Describe(const json& value) {
   switch (value.type()) {
-    case json::value_t::string: return "'" + engine::QuotePrefix(value.get_ref<const std::string&>(), QUOTE_BYTES) + "'";
+    case json::value_t::string: return "'" + Quote(value.get_ref<const std::string&>()) + "'";
     case json::value_t::array: return fmt::format("a list of {}", value.size());
     case json::value_t::object: return fmt::format("an object of {} field(s)", value.size());
     default: return value.dump();  // a number, true, false or null
@@ -80,7 +92,7 @@ std::string ParserProblem(const json::exception& e) {
   std::string_view what = e.what();
   if (const auto tag = what.find("] "); what.rfind("[json.exception.", 0) == 0 && tag != std::string_view::npos)
     what.remove_prefix(tag + 2);
-  return engine::QuotePrefix(what, 200);
+  return Quote(what, 200);
 }
 
 std::string RangeRule(double lo, double hi) { return fmt::format("it must be from {} to {}", lo, hi); }
@@ -262,7 +274,7 @@ void ReadBackdrop(Reader& r, const json& root, std::string& backdrop) {
   r.Text(root, "backdrop", "backdrop", read);
   if (read.size() > L::MAX_BACKDROP_BYTES)
     return r.Fail("backdrop", fmt::format("'{}' is {} bytes long; a theme name has at most {}",
-                                          engine::QuotePrefix(read, QUOTE_BYTES), read.size(), L::MAX_BACKDROP_BYTES));
+                                          Quote(read), read.size(), L::MAX_BACKDROP_BYTES));
   backdrop = std::move(read);
 }
 
@@ -328,7 +340,7 @@ int ReadWave(Reader& r, const json& value, const std::string& field, Attack& wav
   for (std::size_t i = 0; i < tokens.size(); ++i)
     if (auto problem = WaveTokens::Problem(tokens[i])) {
       r.Fail(field + ".listBalls",
-             fmt::format("token {} '{}' {}", i + 1, engine::QuotePrefix(tokens[i], QUOTE_BYTES), *problem));
+             fmt::format("token {} '{}' {}", i + 1, Quote(tokens[i]), *problem));
       return 0;
     }
   return static_cast<int>(tokens.size());

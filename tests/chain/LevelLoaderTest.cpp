@@ -246,6 +246,9 @@ TEST(LevelLoaderTest, DamagedAndOutOfRangeFilesAreRefusedWithATrueMessage) {
       {"a drop chance above 100", With(R"("itemConfig": {"randomCoef": 101})"), {"itemConfig.randomCoef: is 101; a drop chance"}},
       {"a drop group of 0", With(R"("itemConfig": {"minExplodeBalls": 0})"), {"itemConfig.minExplodeBalls: is 0"}},
       {"a negative drop gap", With(R"("itemConfig": {"gapTime": -1})"), {"itemConfig.gapTime: is -1"}},
+      {"control bytes where the parser stops", With(R"("backdrop": ")" + std::string(300, '\x7f') + "\x01\""), {"not valid JSON", "\\x7F\\x7F..."}},
+      {"a long token of control characters", WithWaves(R"([{"listBalls": ")" + Repeat("\\u0001", 100) + "i\"}]"),
+       {"attacks[0].listBalls: token 1 '\\x01\\x01", "...' ends in 'i'"}},
       {"a text over the ceiling", std::string(LevelLimits::MAX_FILE_BYTES + 1, ' '), {"a level file has at most 4 MB"}},
   };
   for (const auto& c : cases) {
