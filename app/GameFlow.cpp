@@ -123,9 +123,13 @@ void BuildGame(engine::Scene& scene, const GameContext& context) {
         },
         glm::vec3(0), glm::quat(1, 0, 0, 0), nullptr, "Scene1");
   };
-  loader.builders[SceneLoader::PLAY_SCENE] = [levelsDir, art](engine::Scene& s) {
+  const std::optional<std::filesystem::path> levelFile = context.levelFile;
+  PlayTrace* trace = context.trace;
+  loader.builders[SceneLoader::PLAY_SCENE] = [levelsDir, levelFile, art, trace](engine::Scene& s) {
     PlaySetup setup;
     setup.level = LevelController::GetCurrentLevel();
+    setup.levelFile = levelFile;
+    setup.trace = trace;
     setup.levelsDir = levelsDir;
     setup.art = art;
     BuildPlayScene(s, setup);
@@ -133,7 +137,9 @@ void BuildGame(engine::Scene& scene, const GameContext& context) {
     const DialogController* dialogs = DialogController::instance.Get();
     if (!dialogs || dialogs->Object().IsDestroyed()) BuildLevelDialogs(s, art);
   };
-  loader.LoadNow(SceneLoader::HOME_SCENE);
+  if (context.startLevel) LevelController::SetCurrentLevel(*context.startLevel);
+  const bool straightToPlay = context.startLevel || context.levelFile;
+  loader.LoadNow(straightToPlay ? SceneLoader::PLAY_SCENE : SceneLoader::HOME_SCENE);
 }
 
 }  // namespace app

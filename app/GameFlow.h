@@ -5,8 +5,10 @@
 // folder; the map shows one button per level file there.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
+class PlayTrace;
 class Settings;
 
 namespace engine {
@@ -27,10 +29,20 @@ struct GameContext {
   std::function<void()> quit;
   // The game's page in the app store (the rate dialog's link); empty: no page.
   std::string storePage;
+  // Start in the play scene on this level rather than on the home screen, as a level
+  // button on the map does: it becomes the stored current level. Replay, Try Again and
+  // the way back to the map then work as after a start from the map.
+  std::optional<int> startLevel;
+  // Every play of the play scene plays this file rather than the current level's own; with
+  // it the game starts in the play scene too.
+  std::optional<std::filesystem::path> levelFile;
+  // Where every play writes its events; null: nowhere. Must outlive the scene.
+  PlayTrace* trace = nullptr;
 };
 
-// Installs the scene loader with the three scenes and loads the home screen. Call it
-// once, before the scene's first step; the scene must have no other loader.
+// Installs the scene loader with the three scenes and loads the home screen (or the play
+// scene, as the context asks). Call it once, before the scene's first step; the scene
+// must have no other loader.
 void BuildGame(engine::Scene& scene, const GameContext& context);
 
 // The store page of the settings file's configuration ("androidPackageID"), empty when

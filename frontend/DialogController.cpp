@@ -95,19 +95,20 @@ void DialogController::ShowYesNoDialog(const std::string& title, const std::stri
   ShowDialog(yesNo, option);
 }
 
-void DialogController::ShowOkDialog(const std::string& title, const std::string& content,
-                                    std::function<void()> onOkListener, DialogShow option) {
+OkDialog* DialogController::ShowOkDialog(const std::string& title, const std::string& content,
+                                        std::function<void()> onOkListener, DialogShow option) {
   Dialog* dialog = GetDialog(DialogType::Ok);
-  if (!dialog) return;
+  if (!dialog) return nullptr;
   auto* ok = dynamic_cast<OkDialog*>(dialog);
   if (!ok) {
     spdlog::error("The Ok dialog template makes no OkDialog");
     GetScene().Destroy(dialog->Object());
-    return;
+    return nullptr;
   }
   WriteTexts(*ok, title, content);
   ok->onOkClick = std::move(onOkListener);
   ShowDialog(ok, option);
+  return ok;
 }
 
 void DialogController::CloseCurrentDialog() {

@@ -35,6 +35,8 @@
 #include "frontend/DialogShow.h"
 #include "frontend/DialogType.h"
 
+class OkDialog;
+
 class DialogController : public engine::Component {
  public:
   static inline engine::Ref<DialogController> instance;
@@ -60,8 +62,9 @@ class DialogController : public engine::Component {
   // them) and the two answers set.
   void ShowYesNoDialog(const std::string& title, const std::string& content, std::function<void()> onYesListener,
                        std::function<void()> onNoListener, DialogShow option);
-  void ShowOkDialog(const std::string& title, const std::string& content, std::function<void()> onOkListener,
-                    DialogShow option);
+  // The same with one answer; the dialog shown, or null when the scene cannot make one.
+  OkDialog* ShowOkDialog(const std::string& title, const std::string& content, std::function<void()> onOkListener,
+                         DialogShow option);
   void CloseCurrentDialog();
   void CloseDialog(DialogType type);
   bool IsDialogShowing() const;

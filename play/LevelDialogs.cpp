@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "frontend/AnalyticsOutlet.h"
 #include "frontend/DialogLayer.h"
+#include "frontend/DialogTemplates.h"
 #include "frontend/ScreenFader.h"
 #include "frontend/ShopDialog.h"
 #include "frontend/Sound.h"
@@ -88,6 +89,8 @@ void BuildDialogLayer(engine::Scene& scene, engine::ArtLibrary* art, LevelDialog
   put(DialogType::Shop, ShopDialog::Template(art));
   put(DialogType::PromoteQuit, VideoBack::Template(art));
   put(DialogType::Complete, CompleteDialog::Template(art));
+  // A message with one button (why a level could not start); it needs the pictures.
+  if (art) put(DialogType::Ok, DialogTemplates::Ok(*art));
   Toast& toast = DialogLayer::AddToast(canvas);
   // The shop's and the offer's longest message fits the screen's width at this height.
   if (engine::UiText* message =

@@ -6,7 +6,8 @@
 //     right of it) with the ultimate gauge in the bottom right corner, and the tips;
 //   the dialog layer on a canvas above it: the dimming overlay and the templates of the
 //     quit question (QuitGame), the pause dialog (Pause), the shop (Shop), the continue
-//     offer (PromoteQuit) and the result (Complete); the toast; the screen fader (unless
+//     offer (PromoteQuit), the result (Complete) and, when there are pictures, the
+//     message with one button (Ok); the toast; the screen fader (unless
 //     the scene has one); an event system for the buttons (unless the scene has one);
 //   the back key: with no dialog open and the level still being played, it opens the
 //     pause dialog in place of whatever is showing.

@@ -18,11 +18,13 @@
 #include "frontend/DialogController.h"
 #include "frontend/LevelController.h"
 #include "frontend/NimbrelUtils.h"
+#include "frontend/OkDialog.h"
 #include "frontend/Sound.h"
 #include "play/CompleteDialog.h"
 #include "play/GuideController.h"
 #include "play/HienTimerBall.h"
 #include "play/LevelDialogs.h"
+#include "play/LevelScenes.h"
 #include "play/MonoUtils.h"
 #include "play/ScoreNumber.h"
 #include "play/UltiMate.h"
@@ -54,6 +56,7 @@ void MainController::Start() {
     spdlog::error("{}", loadError);
     Trace("level_error", {{"message", loadError}});
     onLoadFailed.Invoke(loadError);
+    TellLoadFailure();
     return;
   }
   auto config = std::make_shared<Attacks>(std::move(*load.attacks));
@@ -84,6 +87,16 @@ void MainController::Start() {
   Nimbrel::Utils::IncreaseNumAttempts(level);
   Trace("level_start", {{"level", level}, {"name", attacks->name}, {"paths", numPaths}});
   if (attacks->timer.IsTimed()) StartTimer(attacks->timer);
+}
+
+void MainController::TellLoadFailure() {
+  DialogController* dialogs = DialogController::instance.Get();
+  if (!dialogs || !dialogs->baseDialogs[static_cast<std::size_t>(DialogType::Ok)]) return;
+  OkDialog* message = dialogs->ShowOkDialog(std::string(LOAD_FAILED_TITLE), loadError, nullptr,
+                                            DialogShow::REPLACE_CURRENT);
+  // However it goes (its button or the back key), the player is taken back to the map.
+  if (message)
+    message->onDialogClosed.Subscribe(*this, [](Dialog&) { LevelScenes::LoadScene(LevelScenes::MAP_SCENE, true); });
 }
 
 void MainController::StartTimer(const TimerConfig& timer) {

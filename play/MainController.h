@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chain/Attacks.h"
@@ -43,6 +44,7 @@ class MainController : public BaseController,
   static constexpr float OFFER_SETTLE_TIME = 2;
   static constexpr float MUSIC_DELAY = 1;
   static constexpr const char* SCENE_NAME = "Main";
+  static constexpr std::string_view LOAD_FAILED_TITLE = "Level not loaded";
 
   static inline engine::Ref<MainController> instance;
   // 1 once a continue offer has been up for 2 s; kept across levels.
@@ -79,7 +81,9 @@ class MainController : public BaseController,
   int score = 0;
   // Why the level ended ("cleared", "hole", ...), once it has.
   std::string endReason;
-  // Set when the level could not be loaded: the scene then stays without chains.
+  // Set when the level could not be loaded: the scene then stays without chains and, where
+  // the scene can show a message (the window), tells the player why and goes back to the
+  // map when it is dismissed.
   std::string loadError;
 
   // The level ended (once), or failed to load.
@@ -164,6 +168,8 @@ class MainController : public BaseController,
 
  private:
   void PlacePraiseItem();
+  // The message that the level could not start, with the reason.
+  void TellLoadFailure();
   // The countdown of a timed level and, when it lists places, its time pickups.
   void StartTimer(const TimerConfig& timer);
 };

@@ -19,7 +19,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/SafeText.h"
 #include "engine/input/Recording.h"
-#include "play/PlayScene.h"
 
 namespace {
 
@@ -64,13 +63,15 @@ int PlayLevelInWindow(const app::Options& given, engine::ArtLibrary& art) {
   int status = app::RunWindowed(
       options,
       [&](engine::Scene& scene, engine::TextEngine*) {
-        PlaySetup setup;
-        setup.level = options.level.value_or(1);
-        if (options.levelFile) setup.levelFile = *options.levelFile;
-        setup.levelsDir = app::FindSettingsFile().parent_path() / "levels";
-        setup.art = &art;
-        setup.trace = trace.Trace();
-        BuildPlayScene(scene, setup);
+        // The whole game, started in the level, so that it plays and leads on (Try Again,
+        // the map, the settings) as a level started from the map does.
+        app::GameContext context;
+        context.art = &art;
+        context.levelsDir = app::FindSettingsFile().parent_path() / "levels";
+        context.levelFile = options.levelFile;
+        context.startLevel = options.levelFile ? options.level : options.level.value_or(1);
+        context.trace = trace.Trace();
+        app::BuildGame(scene, context);
       },
       [&input](engine::Scene& scene) {
         return [&input, &scene](std::int64_t step, const engine::PointerFrame& live) {

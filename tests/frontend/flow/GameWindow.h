@@ -48,7 +48,10 @@ inline std::shared_ptr<const engine::AudioClip> Silence(const std::string& name)
 
 class GameWindow {
  public:
-  GameWindow(const std::filesystem::path& dataDir, glm::ivec2 size, const std::filesystem::path& levelsDir) {
+  // `setUp` may change the game's context (and the saved game) before the game is built,
+  // as the command line does.
+  GameWindow(const std::filesystem::path& dataDir, glm::ivec2 size, const std::filesystem::path& levelsDir,
+             const std::function<void(app::GameContext&)>& setUp = {}) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     engine::Time::Reset();
     engine::Input::Reset();
@@ -75,6 +78,7 @@ class GameWindow {
     context.art = &art;
     context.levelsDir = levelsDir;
     context.quit = [this] { quitAsked = true; };
+    if (setUp) setUp(context);
     app::BuildGame(scene, context);
     loop = std::make_unique<engine::FrameLoop>(window->Renderer(), text.get(), window.get());
     loop->SetScene(&scene);
