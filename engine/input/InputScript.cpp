@@ -104,8 +104,8 @@ std::string InputScript::ToText() const {
     if (f.wentUp) flags += 'U';
     if (f.back) flags += 'B';
     if (f.swap) flags += 'S';
-    if (flags.empty()) flags = "-";
-    out += fmt::format("{} {} {} {}\n", step, f.position.x, f.position.y, flags);
+    out += fmt::format("{} {} {} {}\n", step, f.position.x, f.position.y,
+                       flags.empty() ? std::string_view("-") : std::string_view(flags));
   }
   return out;
 }

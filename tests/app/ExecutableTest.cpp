@@ -42,7 +42,7 @@ ProcessRun RunWithStreams(const std::string& args, const std::string& env = {}) 
 ProcessRun RunGame(const std::string& args) {
   const std::string command = std::string(CHAINBURST_EXE) + " " + args + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {-1, {}};
+  if (!pipe) return {-1, {}, {}};
   std::string out;
   std::array<char, 4096> buffer{};
   while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);

@@ -129,7 +129,9 @@ TEST_F(CommandLineStartTest, ALevelThatCannotBeLoadedSaysWhyAndGoesBackToTheMap)
     EXPECT_NE(dialogs->current->message->text.find("Level_2.json: paths[0]: has 1 node(s)"), std::string::npos)
         << dialogs->current->message->text;
     game.Step(40);
-    if (!byBackKey) EXPECT_TRUE(game.Shot(folder / "command_line_broken_level.png"));
+    if (!byBackKey) {
+      EXPECT_TRUE(game.Shot(folder / "command_line_broken_level.png"));
+    }
 
     if (byBackKey)
       game.PressBack();
