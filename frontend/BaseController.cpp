@@ -10,7 +10,7 @@
 void BaseController::Awake() {
   if (!DonotDestroyOnLoad::instance && donotDestroyOnLoad)
     GetScene().Instantiate(donotDestroyOnLoad, glm::vec3(0), glm::quat(1, 0, 0, 0), nullptr, "DonotDestroyOnLoad");
-  CPlayerPrefs::UseRijndael(true);
+  CPlayerPrefs::UseConfiguredRijndael();
   numofEnterScene = CUtils::IncreaseNumofEnterScene(sceneName);
   // A phone may end a game in the background without warning: what it holds is saved
   // when it goes there, and again when it comes back.

@@ -25,6 +25,8 @@ struct PrefsState {
   engine::DeviceStore* store = nullptr;
   std::int32_t salt = 0;
   bool useRijndael = true;
+  // What the settings file chose; scene controllers go back to it when they start.
+  bool configuredRijndael = true;
   bool useHashKey = false;
   bool useXor = false;
   std::map<std::string, std::string, std::less<>> keyHashs;
@@ -281,6 +283,7 @@ void CPlayerPrefs::Open(engine::DeviceStore& store, const StoreSettings& setting
   state.store = &store;
   state.salt = settings.salt;
   state.useRijndael = settings.useRijndael;
+  state.configuredRijndael = settings.useRijndael;
   state.useHashKey = settings.useHashKey;
   state.useXor = settings.useXor;
   state.cipher.emplace(settings.derivationSalt);
@@ -515,6 +518,8 @@ void CPlayerPrefs::SetSalt(std::int32_t salt) {
 }
 
 void CPlayerPrefs::UseRijndael(bool use) { State().useRijndael = use; }
+
+void CPlayerPrefs::UseConfiguredRijndael() { State().useRijndael = State().configuredRijndael; }
 
 void CPlayerPrefs::UseHashKey(bool use) {
   PrefsState& state = State();

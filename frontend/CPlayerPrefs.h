@@ -89,6 +89,9 @@ class CPlayerPrefs {
   // depend on both.
   static void SetSalt(std::int32_t salt);
   static void UseRijndael(bool use);
+  // The encryption switch as the settings file set it at Open (on, unless the build chose
+  // otherwise to match an existing store).
+  static void UseConfiguredRijndael();
   static void UseHashKey(bool use);
   static void UseXor(bool use);
   static bool UsingRijndael();

@@ -405,6 +405,10 @@ TEST_F(CPlayerPrefsTest, OpeningTakesTheSwitchesOfTheSettings) {
   const std::string storedKey = "68849520e7cb551715bb507436ec4605";
   ASSERT_TRUE(Raw().HasKey(storedKey));
   EXPECT_NE(Raw().GetInt(storedKey, 5), 5) << "scrambled, not encrypted";
+  // A scene controller's start goes back to the build's choice, not to encryption on.
+  CPlayerPrefs::UseRijndael(true);
+  CPlayerPrefs::UseConfiguredRijndael();
+  EXPECT_FALSE(CPlayerPrefs::UsingRijndael());
 
   CPlayerPrefs::Open(Raw(), salts);
   EXPECT_TRUE(CPlayerPrefs::UsingRijndael());
