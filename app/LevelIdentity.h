@@ -1,14 +1,10 @@
 #pragma once
 // What a recording names as its level: the level's number, or for a level file the MD5 of
 // its bytes, so a replay on an edited or different file is caught.
-#include <cstddef>
 #include <filesystem>
 #include <string>
 
 namespace app {
-
-// Level files are a few KB; anything past this is not one.
-constexpr std::size_t MAX_LEVEL_FILE_BYTES = 16 * 1024 * 1024;
 
 struct LevelIdentity {
   std::string text;     // "3" or "md5:<hex>"; empty when the file could not be read
@@ -16,7 +12,7 @@ struct LevelIdentity {
 };
 
 LevelIdentity IdentifyLevel(int level);
-// Reads the file (a regular file of at most MAX_LEVEL_FILE_BYTES) to hash it.
+// Reads the file (a regular file within the loader's LevelLimits::MAX_FILE_BYTES) to hash it.
 LevelIdentity IdentifyLevelFile(const std::filesystem::path& file);
 
 }  // namespace app
