@@ -16,7 +16,8 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 # (no benchmarks). CHAINBURST_SANITIZE_PASS=0 leaves it out of a quick local run.
 if [[ "${CHAINBURST_SANITIZE_PASS:-1}" != 0 ]]; then
   asan=${CHAINBURST_SANITIZE_BUILD_DIR:-build-asan}
-  cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCHAINBURST_SANITIZE=ON \
+  # Debug: it compiles in less than half the time of an optimised build, and the suite is short.
+  cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCHAINBURST_SANITIZE=ON \
     -DCHAINBURST_TESTS=ON -DCHAINBURST_BENCH=OFF >/dev/null
   cmake --build "$asan"
   # Every finding ends its test with a failure: the first error stops the process.
