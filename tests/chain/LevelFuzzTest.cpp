@@ -31,7 +31,7 @@ int EnvNumber(const char* name, int fallback) {
 
 std::vector<std::string> ShippedLevels() {
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator("assets/levels"))
+  for (const auto& entry : std::filesystem::directory_iterator(CHAINBURST_SOURCE_DIR "/assets/levels"))
     if (entry.path().extension() == ".json") files.push_back(entry.path());
   std::sort(files.begin(), files.end());  // the same order on every machine
   std::vector<std::string> texts;

@@ -17,6 +17,6 @@ TEST(LevelFilesTest, CountsTheLevelsFromOneUpToTheFirstGap) {
   EXPECT_EQ(LevelFiles::File(dir.Path(), 12).filename(), "Level_12.json");
 }
 
-TEST(LevelFilesTest, TheGameShipsItsLevels) { EXPECT_GE(LevelFiles::Count("assets/levels"), 10); }
+TEST(LevelFilesTest, TheGameShipsItsLevels) { EXPECT_GE(LevelFiles::Count(CHAINBURST_SOURCE_DIR "/assets/levels"), 10); }
 
 }  // namespace

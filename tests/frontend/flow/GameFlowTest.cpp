@@ -39,7 +39,7 @@ class GameFlowTest : public ::testing::Test {
     // The game's own levels 2 to 10 after the test's level 1.
     std::ofstream(LevelFiles::File(levels.Path(), 1)) << TRIVIAL_LEVEL;
     for (int level = 2; level <= 10; ++level)
-      std::filesystem::copy_file(LevelFiles::File("assets/levels", level), LevelFiles::File(levels.Path(), level));
+      std::filesystem::copy_file(LevelFiles::File(CHAINBURST_SOURCE_DIR "/assets/levels", level), LevelFiles::File(levels.Path(), level));
     folder = flowtest::ShotFolder(shots.Path());
   }
 

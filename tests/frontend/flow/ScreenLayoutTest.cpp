@@ -67,7 +67,7 @@ class ScreenLayoutTest : public ::testing::TestWithParam<Shape> {
 
 TEST_P(ScreenLayoutTest, HomeMapAndLevelFitTheScreen) {
   const Shape shape = GetParam();
-  flowtest::GameWindow game(data.Path(), shape.size, "assets/levels");
+  flowtest::GameWindow game(data.Path(), shape.size, CHAINBURST_SOURCE_DIR "/assets/levels");
   // A player part of the way in: three levels done, the fourth open.
   LevelController::SetUnlockLevel(4);
   LevelController::SetNumStar(1, 3);
@@ -100,7 +100,7 @@ TEST_P(ScreenLayoutTest, HomeMapAndLevelFitTheScreen) {
 
 TEST_P(ScreenLayoutTest, SettingsAndRateDialogsFitTheScreen) {
   const Shape shape = GetParam();
-  flowtest::GameWindow game(data.Path(), shape.size, "assets/levels");
+  flowtest::GameWindow game(data.Path(), shape.size, CHAINBURST_SOURCE_DIR "/assets/levels");
   // The sixth level is open and the game was never rated: the map asks.
   LevelController::SetUnlockLevel(6);
   const std::filesystem::path folder = flowtest::ShotFolder(shots.Path());
