@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/SafeText.h"
+#include "engine/core/Words.h"
 
 namespace engine {
 namespace {
@@ -17,20 +18,6 @@ PointerFrame Carried(const PointerFrame& previous) {
   f.held = previous.held;
   f.position = previous.position;
   return f;
-}
-
-std::vector<std::string_view> Words(std::string_view line) {
-  std::vector<std::string_view> words;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    const std::size_t start = line.find_first_not_of(" \t\r", at);
-    if (start == std::string_view::npos) break;
-    std::size_t end = line.find_first_of(" \t\r", start);
-    if (end == std::string_view::npos) end = line.size();
-    words.push_back(line.substr(start, end - start));
-    at = end;
-  }
-  return words;
 }
 
 template <typename T>
@@ -57,7 +44,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     at = end + 1;
     ++lineNumber;
     if (line.empty() || line[0] == '#') continue;
-    const std::vector<std::string_view> words = Words(line);
+    const std::vector<std::string_view> words = SplitWords(line);
     if (words.empty()) continue;
     if (words.size() < 4) return fail(fmt::format("expected '<step> <x> <y> <flags>', got '{}'", QuotePrefix(line)));
     if (words.size() > 4) return fail(fmt::format("unexpected text after the flags: '{}'", QuotePrefix(words[4])));

@@ -9,6 +9,7 @@
 
 #include "engine/core/BoundedFile.h"
 #include "engine/core/SafeText.h"
+#include "engine/core/Words.h"
 #include "engine/core/WholeFile.h"
 
 namespace engine {
@@ -44,15 +45,7 @@ bool IsLevelText(std::string_view text) {
 }
 
 std::optional<RecordingHeader> ParseHeader(std::string_view line, std::string& why) {
-  std::vector<std::string_view> words;
-  for (std::size_t at = 0; at < line.size();) {
-    const std::size_t start = line.find_first_not_of(" \t\r", at);
-    if (start == std::string_view::npos) break;
-    std::size_t end = line.find_first_of(" \t\r", start);
-    if (end == std::string_view::npos) end = line.size();
-    words.push_back(line.substr(start, end - start));
-    at = end;
-  }
+  const std::vector<std::string_view> words = SplitWords(line);
   if (words.empty() || words[0] != MAGIC) {
     if (!words.empty() && IsDigits(words[0]))
       why = "this recording is from an older build of the game (it has no header line naming its level, seed "

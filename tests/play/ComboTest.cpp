@@ -18,18 +18,10 @@
 namespace playtest {
 namespace {
 
-const char* const LONG_LEVEL = R"({
-  "paths": [[[0, 40], [0, -40]]],
-  "attacks": [{"listBalls": "1 2 3 4 5 1 2 3 4 5 1 2"}]
-})";
-
-class ComboTest : public PlayTest {
+class ComboTest : public ShooterReadyTest {
  protected:
   void SetUp() override {
-    PlayTest::SetUp();
-    GameState::Init();
-    Play(LONG_LEVEL);
-    ASSERT_TRUE(StepUntil([] { return BallShooter::instance && BallShooter::instance->Current(); }, 3));
+    ShooterReadyTest::SetUp();
     ball = SphereController::Spawn(*scene, SphereKind::Sphere1);
     ball->PlaceAt({0.5f, 1, 0});
   }

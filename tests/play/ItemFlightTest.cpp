@@ -10,19 +10,10 @@
 namespace playtest {
 namespace {
 
-const char* const LONG_LEVEL = R"({
-  "paths": [[[0, 40], [0, -40]]],
-  "attacks": [{"listBalls": "1 2 3 4 5 1 2 3 4 5 1 2"}]
-})";
-
-class ItemFlightTest : public PlayTest, public ::testing::WithParamInterface<ItemKind> {
+class ItemFlightTest : public ShooterReadyTest, public ::testing::WithParamInterface<ItemKind> {
  protected:
   void SetUp() override {
-    PlayTest::SetUp();
-    GameState::Init();
-    SphereController::isPausing = false;
-    Play(LONG_LEVEL);
-    ASSERT_TRUE(StepUntil([] { return BallShooter::instance && BallShooter::instance->Current(); }, 3));
+    ShooterReadyTest::SetUp();
     mono = MonoUtils::instance.Get();
     ASSERT_NE(mono, nullptr);
   }

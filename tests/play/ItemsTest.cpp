@@ -14,19 +14,10 @@
 namespace playtest {
 namespace {
 
-const char* const LONG_LEVEL = R"({
-  "paths": [[[0, 40], [0, -40]]],
-  "attacks": [{"listBalls": "1 2 3 4 5 1 2 3 4 5 1 2"}]
-})";
-
-class ItemsTest : public PlayTest {
+class ItemsTest : public ShooterReadyTest {
  protected:
   void SetUp() override {
-    PlayTest::SetUp();
-    GameState::Init();
-    SphereController::isPausing = false;
-    Play(LONG_LEVEL);
-    ASSERT_TRUE(StepUntil([] { return BallShooter::instance && BallShooter::instance->Current(); }, 3));
+    ShooterReadyTest::SetUp();
     mono = MonoUtils::instance.Get();
     ASSERT_NE(mono, nullptr);
   }

@@ -21,6 +21,7 @@
 #include "play/MainController.h"
 #include "play/PlayScene.h"
 #include "play/PlayTrace.h"
+#include "shooter/BallShooter.h"
 #include "tests/support/TempDir.h"
 
 namespace playtest {
@@ -84,6 +85,24 @@ class PlayTest : public ::testing::Test {
   engine::NullAudioBackend audio;
   std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>("PlayTest");
   MainController* main = nullptr;
+};
+
+// One path straight down the field, and a wave long enough that nothing ends the level.
+inline const char* const LONG_LEVEL = R"({
+  "paths": [[[0, 40], [0, -40]]],
+  "attacks": [{"listBalls": "1 2 3 4 5 1 2 3 4 5 1 2"}]
+})";
+
+// The play scene on LONG_LEVEL, with the first ball loaded in the shooter.
+class ShooterReadyTest : public PlayTest {
+ protected:
+  void SetUp() override {
+    PlayTest::SetUp();
+    GameState::Init();
+    SphereController::isPausing = false;
+    Play(LONG_LEVEL);
+    ASSERT_TRUE(StepUntil([] { return BallShooter::instance && BallShooter::instance->Current(); }, 3));
+  }
 };
 
 }  // namespace playtest
