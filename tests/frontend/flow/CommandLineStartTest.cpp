@@ -27,9 +27,7 @@ constexpr const char* BROKEN_LEVEL = R"({"paths": [[[0, 0]]], "attacks": [{"list
 class CommandLineStartTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::copy_file(std::filesystem::path(CHAINBURST_TEST_DATA) / "level_play_flow.json",
-                               LevelFiles::File(levels.Path(), 1));
-    std::filesystem::copy_file(LevelFiles::File(CHAINBURST_SOURCE_DIR "/assets/levels", 2), LevelFiles::File(levels.Path(), 2));
+    flowtest::FillLevels(levels.Path(), flowtest::FlowLevel(), 2);
     folder = flowtest::ShotFolder(shots.Path());
   }
 

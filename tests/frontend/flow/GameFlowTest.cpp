@@ -37,9 +37,7 @@ class GameFlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // The game's own levels 2 to 10 after the test's level 1.
-    std::ofstream(LevelFiles::File(levels.Path(), 1)) << TRIVIAL_LEVEL;
-    for (int level = 2; level <= 10; ++level)
-      std::filesystem::copy_file(LevelFiles::File(CHAINBURST_SOURCE_DIR "/assets/levels", level), LevelFiles::File(levels.Path(), level));
+    flowtest::FillLevels(levels.Path(), TRIVIAL_LEVEL, 10);
     folder = flowtest::ShotFolder(shots.Path());
   }
 

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +32,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/DialogController.h"
+#include "frontend/LevelFiles.h"
 #include "frontend/Music.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/Sound.h"
@@ -39,6 +42,22 @@ namespace flowtest {
 inline std::filesystem::path ShotFolder(const std::filesystem::path& fallback) {
   const char* keep = std::getenv("CHAINBURST_SCREENSHOTS");
   return (keep && *keep) ? std::filesystem::path(keep) : fallback;
+}
+
+// Fills the test's level folder: `first` (the text of a level file) as level 1, then the
+// game's own levels 2 to `last`.
+inline void FillLevels(const std::filesystem::path& levels, const std::string& first, int last) {
+  std::ofstream(LevelFiles::File(levels, 1)) << first;
+  for (int level = 2; level <= last; ++level)
+    std::filesystem::copy_file(LevelFiles::File(CHAINBURST_SOURCE_DIR "/assets/levels", level),
+                               LevelFiles::File(levels, level));
+}
+
+// The test data's short, fast level 1 (one path, two colours, an easy score bar, no item
+// drops), as text.
+inline std::string FlowLevel() {
+  std::ifstream in(std::filesystem::path(CHAINBURST_TEST_DATA) / "level_play_flow.json");
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A clip of silence, so that no music or effect is synthesized in tests.

@@ -53,9 +53,7 @@ class LevelPlayFlowTest : public ::testing::Test {
   void SetUp() override {
     // Level 1 is a short fast level (one path, two colours, an easy score bar, no item
     // drops, so no ruby pickups change the purse); the game's level 2 follows it.
-    std::filesystem::copy_file(std::filesystem::path(CHAINBURST_TEST_DATA) / "level_play_flow.json",
-                               LevelFiles::File(levels.Path(), 1));
-    std::filesystem::copy_file(LevelFiles::File(CHAINBURST_SOURCE_DIR "/assets/levels", 2), LevelFiles::File(levels.Path(), 2));
+    flowtest::FillLevels(levels.Path(), flowtest::FlowLevel(), 2);
     folder = flowtest::ShotFolder(shots.Path());
   }
   void TearDown() override {
