@@ -8,89 +8,12 @@
 #include "app/GameFlow.h"
 #include "app/GameFolders.h"
 #include "app/HeadlessRunner.h"
-#include "app/LevelIdentity.h"
 #include "app/Options.h"
-#include "app/PlayInput.h"
 #include "app/PrefsCommand.h"
-#include "app/TraceFile.h"
+#include "app/WindowedLevel.h"
 #include "app/WindowedRunner.h"
 #include "app/gallery/Gallery.h"
 #include "engine/art/ArtLibrary.h"
-#include "engine/core/Random.h"
-#include "engine/core/SafeText.h"
-#include "engine/input/Recording.h"
-
-namespace {
-
-// A level played directly in the window: by the player, the bot or a replay, maybe
-// recorded and traced.
-int PlayLevelInWindow(const app::Options& given, engine::ArtLibrary& art) {
-  app::PlayInput input(given);
-  app::Options options = given;
-  if (!input.Error().empty() || !input.FillFromReplay(options)) {
-    std::cerr << "chainburst: " << input.Error() << '\n';
-    return 2;
-  }
-  if (const engine::RecordingHeader* replayed = input.Replayed()) {
-    // The window takes the recorded screen's size; a size of other proportions would lay
-    // the game out otherwise and play another game.
-    if (!options.size) {
-      options.size = replayed->screen;
-    } else if (!engine::SameProportions(*options.size, replayed->screen)) {
-      std::cerr << "chainburst: --replay: the recording was made on a " << replayed->screen.x << "x"
-                << replayed->screen.y << " screen; a " << options.size->x << "x" << options.size->y
-                << " window has other proportions and would play another game (leave out --size)\n";
-      return 2;
-    }
-  }
-  const std::uint64_t seed = options.seed.value_or(engine::Random::SeedFromClock());
-  options.seed = seed;
-  const app::LevelIdentity level =
-      options.levelFile ? app::IdentifyLevelFile(*options.levelFile) : app::IdentifyLevel(options.level.value_or(1));
-  if (!level.problem.empty()) {
-    std::cerr << "chainburst: " << level.problem << '\n';
-    return 1;
-  }
-  if (!input.Begin(level.text, seed)) {
-    std::cerr << "chainburst: " << input.Error() << '\n';
-    return 2;
-  }
-  app::TraceFile trace;
-  if (options.trace && !trace.Open(*options.trace)) {
-    std::cerr << "chainburst: --trace: cannot write '" << engine::SafeUtf8(*options.trace) << "'\n";
-    return 2;
-  }
-  int status = app::RunWindowed(
-      options,
-      [&](engine::Scene& scene, engine::TextEngine*) {
-        // The whole game, started in the level, so that it plays and leads on (Try Again,
-        // the map, the settings) as a level started from the map does.
-        app::GameContext context;
-        context.art = &art;
-        context.levelsDir = app::FindSettingsFile().parent_path() / "levels";
-        context.levelFile = options.levelFile;
-        context.startLevel = options.levelFile ? options.level : options.level.value_or(1);
-        context.trace = trace.Trace();
-        app::BuildGame(scene, context);
-      },
-      [&input](engine::Scene& scene) {
-        return [&input, &scene](std::int64_t step, const engine::PointerFrame& live) {
-          return input.Next(step, live, scene);
-        };
-      });
-  if (std::string why; !input.SaveRecording(&why)) {
-    std::cerr << "chainburst: --record: " << why << '\n';
-    status = 2;
-  }
-  if (const std::string problem = trace.Close(); !problem.empty()) {
-    std::cerr << "chainburst: --trace: could not write '" << engine::SafeUtf8(*options.trace) << "': " << problem
-              << '\n';
-    status = 2;
-  }
-  return status;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   // Standard output carries only what a caller reads (a headless run's result line, the
@@ -118,5 +41,5 @@ int main(int argc, char** argv) {
       context.levelsDir = app::FindSettingsFile().parent_path() / "levels";
       app::BuildGame(scene, context);
     });
-  return PlayLevelInWindow(options, art);
+  return app::PlayLevelInWindow(options, art);
 }
