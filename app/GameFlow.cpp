@@ -18,7 +18,7 @@
 #include "frontend/MapScene.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/Settings.h"
-#include "frontend/ShopDialog.h"
+#include "play/ShopDialog.h"
 #include "frontend/UiCameraOutlet.h"
 #include "play/LevelDialogs.h"
 #include "play/PlayScene.h"

@@ -9,7 +9,7 @@
 #include "frontend/AnalyticsOutlet.h"
 #include "frontend/DialogController.h"
 #include "frontend/NimbrelUtils.h"
-#include "frontend/ShopDialog.h"
+#include "play/ShopDialog.h"
 #include "play/LevelDialogsOutlet.h"
 #include "play/LevelLook.h"
 

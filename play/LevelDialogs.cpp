@@ -10,7 +10,7 @@
 #include "frontend/DialogLayer.h"
 #include "frontend/DialogTemplates.h"
 #include "frontend/ScreenFader.h"
-#include "frontend/ShopDialog.h"
+#include "play/ShopDialog.h"
 #include "frontend/Sound.h"
 #include "frontend/Toast.h"
 #include "play/CompleteDialog.h"

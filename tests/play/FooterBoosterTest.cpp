@@ -5,7 +5,7 @@
 
 #include "frontend/AnalyticsOutlet.h"
 #include "frontend/NimbrelUtils.h"
-#include "frontend/ShopDialog.h"
+#include "play/ShopDialog.h"
 #include "tests/play/LevelDialogsFixture.h"
 
 namespace leveltest {

@@ -21,7 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "frontend/CurrencyController.h"
 #include "frontend/NimbrelUtils.h"
-#include "frontend/ShopDialog.h"
+#include "play/ShopDialog.h"
 #include "frontend/Toast.h"
 #include "play/PlayScene.h"
 #include "play/VideoBack.h"

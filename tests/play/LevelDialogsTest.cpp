@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ui/UiHitTest.h"
-#include "frontend/ShopDialog.h"
+#include "play/ShopDialog.h"
 #include "play/VideoBack.h"
 #include "tests/play/LevelDialogsFixture.h"
 

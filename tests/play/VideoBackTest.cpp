@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frontend/CurrencyController.h"
-#include "frontend/ShopDialog.h"
+#include "play/ShopDialog.h"
 #include "play/VideoBack.h"
 #include "tests/play/LevelDialogsFixture.h"
 

@@ -29,7 +29,7 @@
 #include "frontend/LevelController.h"
 #include "frontend/LevelFiles.h"
 #include "frontend/NimbrelUtils.h"
-#include "frontend/ShopDialog.h"
+#include "play/ShopDialog.h"
 #include "frontend/Toast.h"
 #include "play/CompleteDialog.h"
 #include "play/LevelDialogs.h"

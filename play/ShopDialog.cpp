@@ -1,4 +1,4 @@
-#include "frontend/ShopDialog.h"
+#include "play/ShopDialog.h"
 
 #include <algorithm>
 #include <string>

@@ -12,8 +12,8 @@
 #include "frontend/DialogController.h"
 #include "frontend/DialogLayer.h"
 #include "frontend/NimbrelUtils.h"
-#include "frontend/ShopDialog.h"
 #include "frontend/Toast.h"
+#include "play/ShopDialog.h"
 #include "tests/frontend/DialogTestSupport.h"
 
 namespace frontendtest {
