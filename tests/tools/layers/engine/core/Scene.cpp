@@ -1,0 +1,2 @@
+// Engine code must know nothing of the game.
+#include "frontend/Sound.h"

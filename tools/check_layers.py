@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Checks that the game's includes point down its layers.
+
+Every folder of the game has a rank (docs/architecture.md lists them); a source file may
+include headers of its own folder and of folders of a lower rank, never of one of the same
+rank or above. Tests and benchmarks sit above everything and are not checked.
+
+    python3 tools/check_layers.py [REPO]
+
+Prints each include that points up or sideways and exits 1 when there is one; exits 0
+and prints one line when every include points down.
+"""
+import pathlib
+import re
+import sys
+
+# Lowest first. Folders that share a rank know nothing of each other.
+LAYERS = [
+    ["engine/core", "engine/crypto", "engine/storage", "engine/net"],
+    ["engine/input", "engine/physics", "engine/audio"],
+    ["engine/render"],
+    ["engine/ui", "engine/anim"],
+    ["engine/art"],
+    ["frontend"],
+    ["chain"],
+    ["shooter"],
+    ["play"],
+    ["services"],
+    ["app/bot", "app/gallery"],
+    ["app"],
+    ["app/main"],
+]
+RANK = {folder: rank for rank, folders in enumerate(LAYERS) for folder in folders}
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+SOURCE_SUFFIXES = {".h", ".cpp"}
+
+
+def folder_of(relative):
+    """The layer folder a repository path belongs to: the longest listed prefix."""
+    parts = pathlib.PurePosixPath(relative).parts
+    for length in (2, 1):
+        candidate = "/".join(parts[:length])
+        if len(parts) > length and candidate in RANK:
+            return candidate
+    return None
+
+
+def faults(repo):
+    found = []
+    tops = sorted({folder.split("/")[0] for folder in RANK})
+    paths = sorted(p for top in tops if (repo / top).is_dir() for p in (repo / top).rglob("*"))
+    for path in paths:
+        if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
+            continue
+        relative = path.relative_to(repo).as_posix()
+        own = folder_of(relative)
+        if own is None:
+            continue
+        for number, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            target = folder_of(match.group(1))
+            if target is None or target == own:
+                continue
+            if RANK[target] >= RANK[own]:
+                found.append(f"{relative}:{number}: {own} includes {match.group(1)}, which is not below it")
+    return found
+
+
+def main():
+    repo = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
+    found = faults(repo)
+    for fault in found:
+        print(fault)
+    if found:
+        print(f"{len(found)} include(s) point up or sideways; see the layers in docs/architecture.md")
+        return 1
+    print("every include points down the layers")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
