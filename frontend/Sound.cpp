@@ -14,6 +14,22 @@ void Sound::Awake() { instance = this; }
 
 void Sound::Start() { ApplySetting(); }
 
+void Sound::Play(Others type, float volume) {
+  Sound* sound = instance.Get();
+  if (!sound || !sound->audioSource) return;
+  ClipPtr clip = sound->Effect(type);
+  sound->audioSource->SetVolume(volume);
+  sound->audioSource->PlayOneShot(clip);
+}
+
+Sound::ClipPtr Sound::Effect(Others type) {
+  const auto index = static_cast<std::size_t>(type);
+  if (index >= otherClips.size()) return nullptr;
+  if (!otherClips[index] && bank && index < EFFECT_COUNT)
+    otherClips[index] = bank->Get(engine::SoundBank::EFFECT_NAMES[index]);
+  return otherClips[index];
+}
+
 void Sound::PlayButton(Button type) {
   Sound* sound = instance.Get();
   if (!sound || !sound->audioSource) return;

@@ -10,9 +10,6 @@
 //
 // A clip table entry left empty is filled from the bank by the effect's name the first time
 // it is played, so only the sounds a run plays are ever synthesized.
-//
-// Play(Others, volume) is defined in this header so that the chain can sound its effects
-// without linking the front end.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -60,13 +57,7 @@ class Sound : public engine::Component {
   void Start() override;
 
   // The effects player's volume becomes `volume`, then the effect sounds once.
-  static void Play(Others type, float volume) {
-    Sound* sound = instance.Get();
-    if (!sound || !sound->audioSource) return;
-    ClipPtr clip = sound->Effect(type);
-    sound->audioSource->SetVolume(volume);
-    sound->audioSource->PlayOneShot(clip);
-  }
+  static void Play(Others type, float volume);
   // The click once on the effects player, at its current volume.
   static void PlayButton(Button type);
   static void Play(const ClipPtr& clip);
@@ -87,13 +78,7 @@ class Sound : public engine::Component {
  private:
   // The clip of an effect, from the bank when the table has none; null for a value outside
   // the table.
-  ClipPtr Effect(Others type) {
-    const auto index = static_cast<std::size_t>(type);
-    if (index >= otherClips.size()) return nullptr;
-    if (!otherClips[index] && bank && index < EFFECT_COUNT)
-      otherClips[index] = bank->Get(engine::SoundBank::EFFECT_NAMES[index]);
-    return otherClips[index];
-  }
+  ClipPtr Effect(Others type);
   ClipPtr Click(Button type);
   void ApplySetting();
 };

@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
-"""Checks that the game's includes point down its layers.
+"""Checks that the game's includes point down its layers, and that each library links
+what it includes.
 
 Every folder of the game has a rank (docs/architecture.md lists them); a source file may
 include headers of its own folder and of folders of a lower rank, never of one of the same
-rank or above. Tests and benchmarks sit above everything and are not checked.
+rank or above. Each folder is one library (its CMakeLists.txt's chainburst_library line),
+which names every library whose headers it includes, so nothing builds only because
+something else happened to link it. Tests and benchmarks sit above everything and are not
+checked.
 
     python3 tools/check_layers.py [REPO]
 
@@ -32,6 +36,7 @@ LAYERS = [
 ]
 RANK = {folder: rank for rank, folders in enumerate(LAYERS) for folder in folders}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+LIBRARY = re.compile(r"chainburst_library\(\s*(\S+)\s+(\S+)([^)]*)\)")
 SOURCE_SUFFIXES = {".h", ".cpp"}
 
 
@@ -45,8 +50,22 @@ def folder_of(relative):
     return None
 
 
+def libraries(repo):
+    """Folder -> (library name, the libraries it links), from the CMake files."""
+    found = {}
+    tops = sorted({folder.split("/")[0] for folder in RANK})
+    files = [repo / "CMakeLists.txt"] + [f for top in tops if (repo / top).is_dir() for f in (repo / top).rglob("CMakeLists.txt")]
+    for cmake in (f for f in files if f.is_file()):
+        for name, folder, links in LIBRARY.findall(cmake.read_text(encoding="utf-8", errors="replace")):
+            if folder in RANK:
+                found[folder] = (name, set(links.split()))
+    return found
+
+
 def faults(repo):
     found = []
+    libs = libraries(repo)
+    unlinked = {}
     tops = sorted({folder.split("/")[0] for folder in RANK})
     paths = sorted(p for top in tops if (repo / top).is_dir() for p in (repo / top).rglob("*"))
     for path in paths:
@@ -65,6 +84,10 @@ def faults(repo):
                 continue
             if RANK[target] >= RANK[own]:
                 found.append(f"{relative}:{number}: {own} includes {match.group(1)}, which is not below it")
+            elif own in libs and target in libs and libs[target][0] not in libs[own][1]:
+                unlinked.setdefault((own, libs[target][0]), relative)
+    for (own, library), where in sorted(unlinked.items()):
+        found.append(f"{where}: {own} includes headers of {library} but its library does not link it")
     return found
 
 
@@ -74,9 +97,10 @@ def main():
     for fault in found:
         print(fault)
     if found:
-        print(f"{len(found)} include(s) point up or sideways; see the layers in docs/architecture.md")
+        print(f"{len(found)} fault(s): includes that point up or sideways, or libraries that do not link what "
+              "they include; see the layers in docs/architecture.md")
         return 1
-    print("every include points down the layers")
+    print("every include points down the layers, and every library links what it includes")
     return 0
 
 
