@@ -13,8 +13,9 @@
 #include "frontend/DialogLook.h"
 #include "frontend/FirstSceneController.h"
 #include "frontend/HomeController.h"
+#include "frontend/Logox.h"
+#include "frontend/Nuthome.h"
 #include "frontend/SceneButtons.h"
-#include "frontend/TallScreen.h"
 
 namespace {
 

@@ -9,17 +9,16 @@
 #include "engine/ui/UiText.h"
 #include "frontend/CButton.h"
 #include "frontend/CUtils.h"
-#include "frontend/CanvasFitting.h"
 #include "frontend/Cover.h"
 #include "frontend/DialogLook.h"
 #include "frontend/GridTile.h"
 #include "frontend/LevelButton.h"
 #include "frontend/MapController.h"
+#include "frontend/MapFooter.h"
 #include "frontend/MenuArt.h"
 #include "frontend/SceneButtons.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/Sound.h"
-#include "frontend/TallScreen.h"
 #include "frontend/Toast.h"
 
 namespace {

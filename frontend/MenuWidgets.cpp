@@ -6,13 +6,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiText.h"
 #include "frontend/BackgroundChanger.h"
-#include "frontend/CanvasFitting.h"
+#include "frontend/CanvasRefiner.h"
 #include "frontend/CurrencyBallance.h"
 #include "frontend/DialogLayer.h"
 #include "frontend/DialogLook.h"
 #include "frontend/DialogTemplates.h"
+#include "frontend/Homebg.h"
 #include "frontend/MenuDialogs.h"
-#include "frontend/TallScreen.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "frontend/CanvasFitting.h"
+#include "frontend/CanvasRefiner.h"
+#include "frontend/LimitRectSize.h"
+#include "frontend/MarginObject.h"
+#include "frontend/RefineCanvas.h"
 #include "tests/frontend/MenuTestSupport.h"
 
 namespace frontendtest {

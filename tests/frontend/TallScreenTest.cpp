@@ -4,6 +4,12 @@
 #include <glm/vector_relational.hpp>
 #include <string>
 
+#include "frontend/Footerinmain.h"
+#include "frontend/Headerinmain.h"
+#include "frontend/Homebg.h"
+#include "frontend/Logox.h"
+#include "frontend/MapFooter.h"
+#include "frontend/Nuthome.h"
 #include "frontend/TallScreen.h"
 #include "tests/frontend/DialogTestSupport.h"
 
