@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "engine/art/ArtMath.h"
 #include "engine/art/Noise.h"
 
 namespace engine {
 namespace {
 
-constexpr float PI = std::numbers::pi_v<float>;
 constexpr float W = BackdropArt::WIDTH, H = BackdropArt::HEIGHT;
 
 // Soft layers (washes, grain, blotches, the vignette) are painted at a quarter of the

@@ -1,18 +1,16 @@
 #include "engine/art/BallArt.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "engine/art/ArtMath.h"
 #include "engine/art/ArtScale.h"
+#include "engine/art/BallPaint.h"
 #include "engine/art/Glyphs.h"
 #include "engine/art/Noise.h"
 
 namespace engine {
 namespace {
-constexpr float PI = std::numbers::pi_v<float>;
-constexpr float R = ArtScale::BALL_PAINT_RADIUS;
-// Widths and blurs are tuned on a ball of radius 51 pixels and scale with the painted size.
-constexpr float PX = R / 51;
+using ballpaint::R, ballpaint::PX;
 }  // namespace
 
 Raster BallArt::Canvas(float extent) {

@@ -2,18 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "engine/art/ArtMath.h"
 #include "engine/art/Noise.h"
 
 namespace engine {
 namespace {
 
-constexpr float PI = std::numbers::pi_v<float>;
 constexpr float PPU = CannonArt::PIXELS_PER_UNIT;
 constexpr int SIDE = static_cast<int>(CannonArt::WORLD_SIZE * CannonArt::PIXELS_PER_UNIT);
-
-glm::vec2 Polar(float angle, float radius) { return radius * glm::vec2(std::cos(angle), std::sin(angle)); }
 
 struct Skin {
   Color body, bodyDark, trim, trimDark, metal, emblem;
@@ -182,6 +179,5 @@ Raster CannonArt::Frost() {
   canvas.Fill(shell.Subtract(shell.Grow(-4)), Color::Rgb(0x8AD8F8).WithAlpha(0.9f));
   return canvas;
 }
-
 
 }  // namespace engine

@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "engine/anim/Skeleton.h"
+#include "engine/art/ArtMath.h"
 #include "engine/art/ArtScale.h"
 #include "engine/art/CannonArt.h"
 
 namespace engine {
 namespace {
-
-constexpr float PI = std::numbers::pi_v<float>;
 
 // "ban12" -> {"ban", 12}; a name without a skin number gives skin 0.
 std::pair<std::string_view, int> SplitName(std::string_view name) {

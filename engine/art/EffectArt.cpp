@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <numbers>
 
+#include "engine/art/ArtMath.h"
 #include "engine/art/ArtScale.h"
 #include "engine/art/Noise.h"
 #include "engine/art/Palette.h"
@@ -12,12 +12,10 @@
 namespace engine {
 namespace {
 
-constexpr float PI = std::numbers::pi_v<float>;
-constexpr float R = EffectArt::BALL_RADIUS_PIXELS;
+constexpr float FX_R = EffectArt::BALL_RADIUS_PIXELS;
 // Widths are tuned on a ball of radius 51 pixels and scale with the painted size.
-constexpr float PX = R / 51;
+constexpr float FX_PX = FX_R / 51;
 
-glm::vec2 Polar(float angle, float radius) { return radius * glm::vec2(std::cos(angle), std::sin(angle)); }
 float EaseOut(float t) { return 1 - (1 - t) * (1 - t); }
 
 std::vector<Raster> Frames(float extent, int count, const std::function<void(Raster&, glm::vec2, float)>& paint) {
@@ -39,7 +37,7 @@ void Glow(Raster& canvas, glm::vec2 c, float radius, const Color& core, const Co
 
 void ShockRing(Raster& canvas, glm::vec2 c, float radius, float width, const Color& color, float alpha) {
   if (alpha <= 0) return;
-  canvas.Fill(Shape::Ring(c, radius, width), color.WithAlpha(alpha), BlendOp::Over, 1, 2.5f * PX);
+  canvas.Fill(Shape::Ring(c, radius, width), color.WithAlpha(alpha), BlendOp::Over, 1, 2.5f * FX_PX);
 }
 
 struct Spark {
@@ -62,9 +60,9 @@ void PaintSparks(Raster& canvas, glm::vec2 c, float t, const std::vector<Spark>&
   const float fade = 1 - t;
   for (const Spark& s : sparks) {
     const float d = reach * s.speed * EaseOut(t);
-    const glm::vec2 head = c + s.dir * (R * 0.4f + d);
-    const glm::vec2 tail = c + s.dir * (R * 0.4f + d * 0.6f);
-    const float w = R * 0.12f * s.size * fade + 0.5f * PX;
+    const glm::vec2 head = c + s.dir * (FX_R * 0.4f + d);
+    const glm::vec2 tail = c + s.dir * (FX_R * 0.4f + d * 0.6f);
+    const float w = FX_R * 0.12f * s.size * fade + 0.5f * FX_PX;
     canvas.Fill(Shape::Line(tail, head, w), color.WithAlpha(fade));
     canvas.Fill(Shape::Disc(head, w * 0.45f), Color::White().WithAlpha(fade));
   }
@@ -90,15 +88,15 @@ std::vector<Raster> EffectArt::Explosion(int color) {
   const auto bits = Sparks(7, static_cast<std::uint32_t>(60 + color));
   return Frames(BURST_EXTENT, FRAMES, [&](Raster& canvas, glm::vec2 c, float t) {
     const float grow = EaseOut(t);
-    Glow(canvas, c, R * (0.9f + 1.2f * grow), bc.light, bc.base, 1 - t);
-    ShockRing(canvas, c, R * (0.6f + 1.8f * grow), R * 0.2f * (1 - t) + PX, bc.light, 0.9f * (1 - t));
+    Glow(canvas, c, FX_R * (0.9f + 1.2f * grow), bc.light, bc.base, 1 - t);
+    ShockRing(canvas, c, FX_R * (0.6f + 1.8f * grow), FX_R * 0.2f * (1 - t) + FX_PX, bc.light, 0.9f * (1 - t));
     // The ball's own pieces, tumbling out.
     for (const Spark& b : bits) {
-      const glm::vec2 at = c + b.dir * R * (0.3f + 1.6f * b.speed * grow);
-      canvas.Fill(Shape::Regular(at, R * 0.18f * b.size * (1 - 0.6f * t), 3, t * 6 * b.speed), bc.base.WithAlpha(1 - t));
+      const glm::vec2 at = c + b.dir * FX_R * (0.3f + 1.6f * b.speed * grow);
+      canvas.Fill(Shape::Regular(at, FX_R * 0.18f * b.size * (1 - 0.6f * t), 3, t * 6 * b.speed), bc.base.WithAlpha(1 - t));
     }
-    PaintSparks(canvas, c, t, sparks, R * 2.0f, bc.light);
-    Glow(canvas, c, R * 0.9f * (1 - t), Color::White(), bc.light, std::max(0.0f, 1 - 2.5f * t));
+    PaintSparks(canvas, c, t, sparks, FX_R * 2.0f, bc.light);
+    Glow(canvas, c, FX_R * 0.9f * (1 - t), Color::White(), bc.light, std::max(0.0f, 1 - 2.5f * t));
   });
 }
 
@@ -108,13 +106,13 @@ std::vector<Raster> EffectArt::BombExplosion() {
   return Frames(BOMB_EXTENT, FRAMES, [&](Raster& canvas, glm::vec2 c, float t) {
     const float grow = EaseOut(t);
     for (const Spark& s : smoke) {
-      const glm::vec2 at = c + s.dir * R * (0.6f + 1.8f * s.speed * grow) + glm::vec2(0, -R * 0.6f * t);
-      Puff(canvas, at, R * (0.5f + 0.6f * grow) * s.size, Color::Rgb(0x4A4048), 0.75f * (1 - t) * std::min(1.0f, t * 4));
+      const glm::vec2 at = c + s.dir * FX_R * (0.6f + 1.8f * s.speed * grow) + glm::vec2(0, -FX_R * 0.6f * t);
+      Puff(canvas, at, FX_R * (0.5f + 0.6f * grow) * s.size, Color::Rgb(0x4A4048), 0.75f * (1 - t) * std::min(1.0f, t * 4));
     }
-    Glow(canvas, c, R * (1.2f + 2.0f * grow), Color::Rgb(0xFFF2A0), Color::Rgb(0xFF6A10), 1.2f * (1 - t));
-    Glow(canvas, c, R * (0.8f + 1.2f * grow), Color::White(), Color::Rgb(0xFFC030), std::max(0.0f, 1 - 1.8f * t));
-    ShockRing(canvas, c, R * (0.8f + 2.6f * grow), R * 0.3f * (1 - t) + PX, Color::Rgb(0xFFE6A0), 0.85f * (1 - t));
-    PaintSparks(canvas, c, t, sparks, R * 2.8f, Color::Rgb(0xFFB030));
+    Glow(canvas, c, FX_R * (1.2f + 2.0f * grow), Color::Rgb(0xFFF2A0), Color::Rgb(0xFF6A10), 1.2f * (1 - t));
+    Glow(canvas, c, FX_R * (0.8f + 1.2f * grow), Color::White(), Color::Rgb(0xFFC030), std::max(0.0f, 1 - 1.8f * t));
+    ShockRing(canvas, c, FX_R * (0.8f + 2.6f * grow), FX_R * 0.3f * (1 - t) + FX_PX, Color::Rgb(0xFFE6A0), 0.85f * (1 - t));
+    PaintSparks(canvas, c, t, sparks, FX_R * 2.8f, Color::Rgb(0xFFB030));
   });
 }
 
@@ -122,18 +120,18 @@ std::vector<Raster> EffectArt::ColorBurst() {
   const auto sparks = Sparks(12, 91);
   return Frames(BURST_EXTENT, FRAMES, [&](Raster& canvas, glm::vec2 c, float t) {
     const float grow = EaseOut(t);
-    const float radius = R * (0.5f + 1.9f * grow), width = R * 0.32f * (1 - t) + 1.5f * PX;
+    const float radius = FX_R * (0.5f + 1.9f * grow), width = FX_R * 0.32f * (1 - t) + 1.5f * FX_PX;
     canvas.Fill(Shape::Ring(c, radius, width), Paint::Sweep(c, t * 3, Gradient{
                                                   {0, Palette::Ball(0).base}, {0.17f, Palette::Ball(1).base},
                                                   {0.33f, Palette::Ball(2).base}, {0.5f, Palette::Ball(3).base},
                                                   {0.67f, Palette::Ball(4).base}, {0.83f, Palette::Ball(5).base},
                                                   {1, Palette::Ball(0).base}}),
-                BlendOp::Over, 1 - t * t, 2 * PX);
-    Glow(canvas, c, R * 1.1f * (1 - t) + PX, Color::White(), Color::Rgb(0xE8D8FF), 1 - t);
+                BlendOp::Over, 1 - t * t, 2 * FX_PX);
+    Glow(canvas, c, FX_R * 1.1f * (1 - t) + FX_PX, Color::White(), Color::Rgb(0xE8D8FF), 1 - t);
     for (std::size_t i = 0; i < sparks.size(); ++i) {
       const Spark& s = sparks[i];
-      const glm::vec2 at = c + s.dir * R * (0.5f + 2.0f * s.speed * grow);
-      const float size = R * 0.22f * s.size * (1 - t) + 0.5f * PX;
+      const glm::vec2 at = c + s.dir * FX_R * (0.5f + 2.0f * s.speed * grow);
+      const float size = FX_R * 0.22f * s.size * (1 - t) + 0.5f * FX_PX;
       canvas.Fill(Shape::Star(at, size, size * 0.35f, 4, t * 2), Palette::Ball(static_cast<int>(i)).light.WithAlpha(1 - t));
     }
   });
@@ -143,7 +141,7 @@ std::vector<Raster> EffectArt::GhostBurst() {
   const auto wisps = Sparks(7, 55);
   return Frames(BURST_EXTENT, FRAMES, [&](Raster& canvas, glm::vec2 c, float t) {
     const float grow = EaseOut(t);
-    Glow(canvas, c, R * (1.0f + 0.8f * grow), Color::Rgb(0xF4F6FF), Color::Rgb(0xB8C4FF), 0.8f * (1 - t));
+    Glow(canvas, c, FX_R * (1.0f + 0.8f * grow), Color::Rgb(0xF4F6FF), Color::Rgb(0xB8C4FF), 0.8f * (1 - t));
     // Each wisp curls as it leaves: a trail of shrinking dots along a spiral.
     for (const Spark& w : wisps) {
       const float base = std::atan2(w.dir.y, w.dir.x);
@@ -151,18 +149,18 @@ std::vector<Raster> EffectArt::GhostBurst() {
         const float along = grow - static_cast<float>(k) * 0.045f;
         if (along <= 0) break;
         const float a = base + along * 2.2f;
-        const glm::vec2 at = c + Polar(a, R * (0.4f + 1.8f * along * w.speed));
-        canvas.Fill(Shape::Disc(at, R * 0.16f * w.size * (1 - static_cast<float>(k) / 8.0f)),
-                    Color::Rgb(0xE6ECFF).WithAlpha((1 - t) * 0.85f), BlendOp::Over, 1, 2 * PX);
+        const glm::vec2 at = c + Polar(a, FX_R * (0.4f + 1.8f * along * w.speed));
+        canvas.Fill(Shape::Disc(at, FX_R * 0.16f * w.size * (1 - static_cast<float>(k) / 8.0f)),
+                    Color::Rgb(0xE6ECFF).WithAlpha((1 - t) * 0.85f), BlendOp::Over, 1, 2 * FX_PX);
       }
     }
     if (t < 0.5f) {
       // The little face, fading and rising.
-      const glm::vec2 face = c + glm::vec2(0, -R * 0.8f * t);
+      const glm::vec2 face = c + glm::vec2(0, -FX_R * 0.8f * t);
       const float a = 1 - 2 * t;
-      canvas.Fill(Shape::Ellipse(face + glm::vec2(-0.3f, 0) * R, {R * 0.1f, R * 0.15f}), Color::Rgb(0x2A2650).WithAlpha(a));
-      canvas.Fill(Shape::Ellipse(face + glm::vec2(0.3f, 0) * R, {R * 0.1f, R * 0.15f}), Color::Rgb(0x2A2650).WithAlpha(a));
-      canvas.Fill(Shape::Ellipse(face + glm::vec2(0, 0.3f) * R, {R * 0.12f, R * 0.16f}), Color::Rgb(0x2A2650).WithAlpha(a));
+      canvas.Fill(Shape::Ellipse(face + glm::vec2(-0.3f, 0) * FX_R, {FX_R * 0.1f, FX_R * 0.15f}), Color::Rgb(0x2A2650).WithAlpha(a));
+      canvas.Fill(Shape::Ellipse(face + glm::vec2(0.3f, 0) * FX_R, {FX_R * 0.1f, FX_R * 0.15f}), Color::Rgb(0x2A2650).WithAlpha(a));
+      canvas.Fill(Shape::Ellipse(face + glm::vec2(0, 0.3f) * FX_R, {FX_R * 0.12f, FX_R * 0.16f}), Color::Rgb(0x2A2650).WithAlpha(a));
     }
   });
 }
@@ -172,16 +170,16 @@ std::vector<Raster> EffectArt::TimeBombBurst() {
   const auto splinters = Sparks(10, 124);
   return Frames(BOMB_EXTENT * 0.85f, FRAMES, [&](Raster& canvas, glm::vec2 c, float t) {
     const float grow = EaseOut(t);
-    Glow(canvas, c, R * (1.1f + 1.7f * grow), Color::Rgb(0xFFD0A0), Color::Rgb(0xE8281E), 1.1f * (1 - t));
-    ShockRing(canvas, c, R * (0.7f + 2.2f * grow), R * 0.26f * (1 - t) + PX, Color::Rgb(0xFFF0D0), 0.9f * (1 - t));
+    Glow(canvas, c, FX_R * (1.1f + 1.7f * grow), Color::Rgb(0xFFD0A0), Color::Rgb(0xE8281E), 1.1f * (1 - t));
+    ShockRing(canvas, c, FX_R * (0.7f + 2.2f * grow), FX_R * 0.26f * (1 - t) + FX_PX, Color::Rgb(0xFFF0D0), 0.9f * (1 - t));
     for (const Spark& s : splinters) {
-      const glm::vec2 at = c + s.dir * R * (0.4f + 2.0f * s.speed * grow);
+      const glm::vec2 at = c + s.dir * FX_R * (0.4f + 2.0f * s.speed * grow);
       const float a = std::atan2(s.dir.y, s.dir.x) + t * 8 * s.speed;
-      canvas.Fill(Shape::RotatedBox(at, {R * 0.3f * s.size, R * 0.1f}, a, PX),
+      canvas.Fill(Shape::RotatedBox(at, {FX_R * 0.3f * s.size, FX_R * 0.1f}, a, FX_PX),
                   (s.size > 0.9f ? Color::Rgb(0xF2C14E) : Color::Rgb(0xFFF6E0)).WithAlpha(1 - t));
     }
-    PaintSparks(canvas, c, t, sparks, R * 2.4f, Color::Rgb(0xFF7A3A));
-    Glow(canvas, c, R * 1.0f * (1 - t), Color::White(), Color::Rgb(0xFFB080), std::max(0.0f, 1 - 2 * t));
+    PaintSparks(canvas, c, t, sparks, FX_R * 2.4f, Color::Rgb(0xFF7A3A));
+    Glow(canvas, c, FX_R * 1.0f * (1 - t), Color::White(), Color::Rgb(0xFFB080), std::max(0.0f, 1 - 2 * t));
   });
 }
 
@@ -191,11 +189,11 @@ std::vector<Raster> EffectArt::HiddenReveal() {
   return Frames(BURST_EXTENT * 0.85f, FRAMES, [&](Raster& canvas, glm::vec2 c, float t) {
     const float grow = EaseOut(t);
     for (const Spark& p : puffs)
-      Puff(canvas, c + p.dir * R * (0.3f + 0.9f * grow * p.speed), R * (0.35f + 0.45f * grow) * p.size,
+      Puff(canvas, c + p.dir * FX_R * (0.3f + 0.9f * grow * p.speed), FX_R * (0.35f + 0.45f * grow) * p.size,
            Color::Rgb(0xB8BCC8), 0.85f * (1 - t));
     for (const Spark& s : stars) {
-      const glm::vec2 at = c + s.dir * R * (0.5f + 1.3f * grow * s.speed);
-      const float size = R * 0.25f * s.size * std::sin(PI * std::min(1.0f, t * 1.2f)) + 0.5f * PX;
+      const glm::vec2 at = c + s.dir * FX_R * (0.5f + 1.3f * grow * s.speed);
+      const float size = FX_R * 0.25f * s.size * std::sin(PI * std::min(1.0f, t * 1.2f)) + 0.5f * FX_PX;
       canvas.Fill(Shape::Star(at, size, size * 0.3f, 4), Color::Rgb(0xFFF6C8).WithAlpha(1 - t * 0.7f));
     }
   });
@@ -210,11 +208,11 @@ std::vector<Raster> EffectArt::Smoke() {
     for (int k = 0; k < 3; ++k) {
       float phase = loopT + static_cast<float>(k) / 3.0f;
       phase -= std::floor(phase);
-      const float sway = std::sin((phase + static_cast<float>(k)) * PI * 2) * R * 0.25f;
-      const glm::vec2 at = c + glm::vec2(sway, R * (0.9f - 1.9f * phase));
+      const float sway = std::sin((phase + static_cast<float>(k)) * PI * 2) * FX_R * 0.25f;
+      const glm::vec2 at = c + glm::vec2(sway, FX_R * (0.9f - 1.9f * phase));
       const float alpha = 0.6f * std::sin(PI * phase);
-      Puff(canvas, at, R * (0.45f + 0.55f * phase), smoke, alpha);
-      Puff(canvas, at + glm::vec2(R * 0.25f, R * 0.1f), R * (0.3f + 0.4f * phase), Color::Rgb(0x8A8098), alpha * 0.7f);
+      Puff(canvas, at, FX_R * (0.45f + 0.55f * phase), smoke, alpha);
+      Puff(canvas, at + glm::vec2(FX_R * 0.25f, FX_R * 0.1f), FX_R * (0.3f + 0.4f * phase), Color::Rgb(0x8A8098), alpha * 0.7f);
     }
   });
 }

@@ -2,22 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "engine/art/ArtScale.h"
+#include "engine/art/ArtMath.h"
 #include "engine/art/BallArt.h"
+#include "engine/art/BallPaint.h"
 #include "engine/art/EffectArt.h"
 #include "engine/art/Noise.h"
 
 namespace engine {
 namespace {
 
-constexpr float PI = std::numbers::pi_v<float>;
-constexpr float R = ArtScale::BALL_PAINT_RADIUS;
-// Widths are tuned on a ball of radius 51 pixels and scale with the painted size.
-constexpr float PX = R / 51;
-
-glm::vec2 Polar(float angle, float radius) { return radius * glm::vec2(std::cos(angle), std::sin(angle)); }
+using ballpaint::R, ballpaint::PX;
 
 // An uneven crystal outline around the ball.
 std::vector<glm::vec2> Chunk(glm::vec2 c, float radius, int corners, float jitter, ArtDice& dice) {

@@ -1,8 +1,8 @@
 #include "engine/art/IconArt.h"
 
 #include <cmath>
-#include <numbers>
 
+#include "engine/art/ArtMath.h"
 #include "engine/art/ArtScale.h"
 #include "engine/art/BallArt.h"
 #include "engine/art/SpecialBallArt.h"
@@ -11,14 +11,11 @@
 namespace engine {
 namespace {
 
-constexpr float PI = std::numbers::pi_v<float>;
-glm::vec2 Polar(float angle, float radius) { return radius * glm::vec2(std::cos(angle), std::sin(angle)); }
-
-const Color INK = Color::Rgb(0x1C2A5A);
+const Color ICON_INK = Color::Rgb(0x1C2A5A);
 
 // A white sign with a dark edge, for the round control buttons.
 void Sign(Raster& canvas, const Shape& shape) {
-  canvas.Fill(shape.Grow(3).Translated({0, 2}), INK.WithAlpha(0.45f));
+  canvas.Fill(shape.Grow(3).Translated({0, 2}), ICON_INK.WithAlpha(0.45f));
   canvas.Fill(shape, Color::White());
 }
 

@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "engine/art/ArtMath.h"
 #include "engine/art/Lettering.h"
 
 namespace engine {
 namespace {
 
-constexpr float PI = std::numbers::pi_v<float>;
-const Color INK = Color::Rgb(0x2A1650);  // the lettering's outline, a deep plum
+const Color PRAISE_INK = Color::Rgb(0x2A1650);  // the lettering's outline, a deep plum
 
 struct SchemeColors {
   Color ribbon, ribbonDark, burst;
@@ -49,14 +48,14 @@ SchemeColors Colors(PraiseScheme scheme) {
   return Colors(PraiseScheme::Green);
 }
 
-Color Darker(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color Dimmed(const Color& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 // Bold lettering: a soft drop shadow, a thick dark outline, a thin light rim, the face
 // and a gloss over its upper half. `box` is where the face's gradient runs.
 void Letters(Raster& canvas, const Shape& text, float stroke, const Rect& box, const Gradient& face, bool across) {
   const Shape outline = text.Grow(stroke * 0.62f);
-  canvas.Fill(outline.Translated({0, stroke * 0.42f}), INK.WithAlpha(0.55f), BlendOp::Over, 1, stroke * 0.5f);
-  canvas.Fill(outline, INK);
+  canvas.Fill(outline.Translated({0, stroke * 0.42f}), PRAISE_INK.WithAlpha(0.55f), BlendOp::Over, 1, stroke * 0.5f);
+  canvas.Fill(outline, PRAISE_INK);
   canvas.Fill(text.Grow(stroke * 0.2f), Color::Rgb(0xFFFFFF, 0.9f));
   const glm::vec2 from(box.x, box.y);
   const glm::vec2 to = across ? glm::vec2(box.x + box.width, box.y) : glm::vec2(box.x, box.y + box.height);
@@ -90,9 +89,9 @@ void Ribbon(Raster& canvas, const Rect& band, const SchemeColors& colors) {
                 Paint::Linear({0, top + drop}, {0, bottom + drop}, Gradient(colors.ribbon, colors.ribbonDark)));
     // The fold where the tail goes behind the band.
     canvas.Fill(Shape::Polygon({{edge, bottom}, {edge - side * h * 0.2f, bottom + drop}, {edge - side * h * 0.2f, bottom}}),
-                Darker(colors.ribbonDark, 0.6f));
+                Dimmed(colors.ribbonDark, 0.6f));
   }
-  canvas.Fill(Shape::Box(band, h * 0.12f).Grow(5), INK.WithAlpha(0.85f));
+  canvas.Fill(Shape::Box(band, h * 0.12f).Grow(5), PRAISE_INK.WithAlpha(0.85f));
   canvas.Fill(Shape::Box(band, h * 0.12f),
               Paint::Linear({0, top}, {0, bottom},
                             Gradient{{0, Color::Lerp(colors.ribbon, Color::White(), 0.35f)}, {0.5f, colors.ribbon}, {1, colors.ribbonDark}}));

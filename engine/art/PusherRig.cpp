@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "engine/anim/Skeleton.h"
+#include "engine/art/ArtMath.h"
 #include "engine/art/ArtScale.h"
 
 namespace engine {
 namespace {
 
-constexpr float PI = std::numbers::pi_v<float>;
 constexpr float PPU = 300;
 constexpr int SIDE = static_cast<int>(PusherRig::WORLD_SIZE * PPU);
 
@@ -21,7 +20,7 @@ float L(float units) { return units * PPU; }
 const Color BODY = Color::Rgb(0xFFB020);
 const Color BODY_DARK = Color::Rgb(0x9A5A00);
 const Color STEEL = Color::Rgb(0xB8C0CC);
-const Color INK = Color::Rgb(0x2A2030);
+const Color PUSHER_INK = Color::Rgb(0x2A2030);
 
 }  // namespace
 
@@ -40,7 +39,7 @@ Raster PusherRig::Body() {
                                                                                        {0.5f, BODY}, {1, BODY_DARK}}));
   // Warning stripes across the back.
   const Rect back{hull.x + 6, hull.y + hull.height - L(0.1f), hull.width - 12, L(0.07f)};
-  canvas.Fill(Shape::Box(back, 4), INK);
+  canvas.Fill(Shape::Box(back, 4), PUSHER_INK);
   for (int i = 0; i < 5; ++i) {
     const float x = back.x + static_cast<float>(i) * back.width / 4.5f;
     canvas.Fill(Shape::Polygon({{x, back.y + back.height}, {x + 8, back.y}, {x + 16, back.y}, {x + 8, back.y + back.height}})
@@ -48,7 +47,7 @@ Raster PusherRig::Body() {
                 Color::Rgb(0xFFE04A));
   }
   const glm::vec2 bumper = P(0, 0.22f);
-  canvas.Fill(Shape::Arc(bumper + glm::vec2(0, L(0.2f)), L(0.24f), L(0.07f), -PI / 2 - 0.9f, -PI / 2 + 0.9f).Grow(2.5f), INK);
+  canvas.Fill(Shape::Arc(bumper + glm::vec2(0, L(0.2f)), L(0.24f), L(0.07f), -PI / 2 - 0.9f, -PI / 2 + 0.9f).Grow(2.5f), PUSHER_INK);
   canvas.Fill(Shape::Arc(bumper + glm::vec2(0, L(0.2f)), L(0.24f), L(0.07f), -PI / 2 - 0.9f, -PI / 2 + 0.9f),
               Paint::Linear(bumper - glm::vec2(L(0.2f), 0), bumper + glm::vec2(L(0.2f), 0),
                             Gradient{{0, Color::Rgb(0x6A7280)}, {0.45f, Color::White()}, {1, Color::Rgb(0x6A7280)}}));
@@ -63,7 +62,7 @@ Raster PusherRig::Treads(int frame) {
   const float phase = static_cast<float>(frame % TREAD_FRAMES) / TREAD_FRAMES;
   for (float side : {-1.0f, 1.0f}) {
     const Rect tread = Rect::FromCenter(P(side * 0.23f, -0.02f), {L(0.1f), L(0.44f)});
-    canvas.Fill(Shape::Box(tread, L(0.04f)).Grow(2), INK);
+    canvas.Fill(Shape::Box(tread, L(0.04f)).Grow(2), PUSHER_INK);
     canvas.Fill(Shape::Box(tread, L(0.04f)), Color::Rgb(0x4A4452));
     // Cleats move down the tread as the buggy drives forward.
     const float pitch = L(0.055f);
@@ -79,11 +78,11 @@ Raster PusherRig::Eyes(bool closed) {
   for (float side : {-1.0f, 1.0f}) {
     const glm::vec2 eye = P(side * 0.075f, 0.1f);
     if (closed) {
-      canvas.Fill(Shape::Arc(eye + glm::vec2(0, -L(0.02f)), L(0.04f), 3.5f, 0.3f, PI - 0.3f), INK);
+      canvas.Fill(Shape::Arc(eye + glm::vec2(0, -L(0.02f)), L(0.04f), 3.5f, 0.3f, PI - 0.3f), PUSHER_INK);
     } else {
-      canvas.Fill(Shape::Ellipse(eye, {L(0.05f), L(0.06f)}).Grow(2), INK);
+      canvas.Fill(Shape::Ellipse(eye, {L(0.05f), L(0.06f)}).Grow(2), PUSHER_INK);
       canvas.Fill(Shape::Ellipse(eye, {L(0.05f), L(0.06f)}), Color::White());
-      canvas.Fill(Shape::Disc(eye + glm::vec2(0, -L(0.018f)), L(0.027f)), INK);
+      canvas.Fill(Shape::Disc(eye + glm::vec2(0, -L(0.018f)), L(0.027f)), PUSHER_INK);
       canvas.Fill(Shape::Disc(eye + glm::vec2(-L(0.01f), -L(0.03f)), L(0.01f)), Color::White());
     }
   }

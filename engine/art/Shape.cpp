@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include <glm/geometric.hpp>
 
+#include "engine/art/ArtMath.h"
+
 namespace engine {
 namespace {
-
-constexpr float PI = std::numbers::pi_v<float>;
 
 Rect BoundsOf(const std::vector<glm::vec2>& points, float margin) {
   if (points.empty()) return {};

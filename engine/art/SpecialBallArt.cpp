@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "engine/art/ArtScale.h"
+#include "engine/art/ArtMath.h"
 #include "engine/art/BallArt.h"
+#include "engine/art/BallPaint.h"
 #include "engine/art/Glyphs.h"
 #include "engine/art/Noise.h"
 #include "engine/art/Palette.h"
@@ -13,12 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr float PI = std::numbers::pi_v<float>;
-constexpr float R = ArtScale::BALL_PAINT_RADIUS;
-// Widths and blurs are tuned on a ball of radius 51 pixels and scale with the painted size.
-constexpr float PX = R / 51;
-
-glm::vec2 Polar(float angle, float radius) { return radius * glm::vec2(std::cos(angle), std::sin(angle)); }
+using ballpaint::R, ballpaint::PX;
 
 // A soft light halo around the ball.
 void Halo(Raster& canvas, glm::vec2 c, float inner, float outer, const Color& color) {
