@@ -53,11 +53,6 @@ bool NeverRolls(SphereKind kind) {
   return kind == SphereKind::Pusher || kind == SphereKind::Bomb || kind == SphereKind::BombTime;
 }
 
-const Waypoints& NoPath() {
-  static const Waypoints empty;
-  return empty;
-}
-
 }  // namespace
 
 bool ApproximatelyEqual(float a, float b) {
@@ -145,7 +140,7 @@ void Sphere::CopyArgs(const Sphere& other) {
 
 const Waypoints& Sphere::Path() const {
   const SphereController* chain = controller.Get();
-  return chain ? chain->GetWaypoints() : NoPath();
+  return chain ? chain->GetWaypoints() : Waypoints::NoPath();
 }
 
 float Sphere::DefaultSpeed() const {

@@ -59,11 +59,6 @@ class RemainingPlaces {
   std::size_t step_ = 0;
 };
 
-const Waypoints& NoPath() {
-  static const Waypoints empty;
-  return empty;
-}
-
 }  // namespace
 
 void SphereController::Awake() {
@@ -105,7 +100,7 @@ void SphereController::SetUp() {
 
 const Waypoints& SphereController::GetWaypoints() const {
   const Paths* paths = Paths::instance.Get();
-  if (!paths || index < 0 || index >= Paths::MAX_PATHS) return NoPath();
+  if (!paths || index < 0 || index >= Paths::MAX_PATHS) return Waypoints::NoPath();
   return paths->waypoints[static_cast<std::size_t>(index)];
 }
 

@@ -20,6 +20,11 @@ Waypoints::Waypoints(std::vector<glm::vec3> points) : points_(std::move(points))
   for (std::size_t i = n; i-- > 1;) toEnd_[i - 1] = toEnd_[i] + segments_[i - 1];
 }
 
+const Waypoints& Waypoints::NoPath() {
+  static const Waypoints empty;
+  return empty;
+}
+
 float Waypoints::SegmentLength(int i) const {
   return i >= 0 && i < static_cast<int>(segments_.size()) ? segments_[static_cast<std::size_t>(i)] : 0.0f;
 }

@@ -17,6 +17,8 @@ class Waypoints {
  public:
   Waypoints() = default;
   explicit Waypoints(std::vector<glm::vec3> points);
+  // The one empty path, for a ball or chain that has none (yet).
+  static const Waypoints& NoPath();
 
   const std::vector<glm::vec3>& Points() const { return points_; }
   int Count() const { return static_cast<int>(points_.size()); }

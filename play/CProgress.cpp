@@ -12,7 +12,7 @@
 namespace {
 
 constexpr float BAR_HEIGHT = 12;
-constexpr float STAR_SIZE = 24;
+constexpr float PROGRESS_STAR_SIZE = 24;
 constexpr float STAR_POP_SECONDS = 0.3f;
 
 }  // namespace
@@ -94,9 +94,9 @@ CProgress& CProgress::Build(engine::GameObject& parent, engine::ArtLibrary* art,
   const engine::Sprite full = art ? art->GetSprite("ui/star/full") : engine::Sprite{};
   for (std::size_t i = 0; i < DEFAULT_TARGETS.size(); ++i) {
     engine::RectTransform& slot =
-        LevelLook::Node(root, "Star" + std::to_string(i + 1), {STAR_SIZE, STAR_SIZE}, {0, 0}, {0, 0.5f});
-    LevelLook::Picture(slot.Object(), "Unlit", empty, {STAR_SIZE, STAR_SIZE}, {0, 0});
-    engine::UiImage& lit = LevelLook::Picture(slot.Object(), "Lit", full, {STAR_SIZE, STAR_SIZE}, {0, 0});
+        LevelLook::Node(root, "Star" + std::to_string(i + 1), {PROGRESS_STAR_SIZE, PROGRESS_STAR_SIZE}, {0, 0}, {0, 0.5f});
+    LevelLook::Picture(slot.Object(), "Unlit", empty, {PROGRESS_STAR_SIZE, PROGRESS_STAR_SIZE}, {0, 0});
+    engine::UiImage& lit = LevelLook::Picture(slot.Object(), "Lit", full, {PROGRESS_STAR_SIZE, PROGRESS_STAR_SIZE}, {0, 0});
     progress.starSlots.emplace_back(&slot);
     progress.stars.emplace_back(&lit.Object());
   }

@@ -14,18 +14,14 @@
 
 namespace {
 
-constexpr glm::vec2 PANEL{300, 330};
-constexpr float BUTTON_Y = -PANEL.y / 2 + 52;
+constexpr glm::vec2 COMPLETE_PANEL{300, 330};
+constexpr float BUTTON_Y = -COMPLETE_PANEL.y / 2 + 52;
 constexpr float STAR_Y = 76;
-constexpr float STAR_SIZE = 62;
-
-engine::Sprite SpriteOf(engine::ArtLibrary* art, std::string_view name) {
-  return art ? art->GetSprite(name) : engine::Sprite{};
-}
+constexpr float COMPLETE_STAR_SIZE = 62;
 
 // Star `index` (1 to 3) of the row: the middle one is larger and higher.
 glm::vec2 StarPlace(int index) { return {static_cast<float>(index - 2) * 78, index == 2 ? STAR_Y + 12 : STAR_Y}; }
-float StarSize(int index) { return index == 2 ? STAR_SIZE * 1.2f : STAR_SIZE; }
+float StarSize(int index) { return index == 2 ? COMPLETE_STAR_SIZE * 1.2f : COMPLETE_STAR_SIZE; }
 
 // Stars 1 to `lit` pop in one after the other; the others stay out.
 engine::AnimationClip StarsClip(const std::string& name, int lit) {
@@ -110,23 +106,23 @@ void CompleteDialog::ShowScore(int value) {
 }
 
 engine::Template CompleteDialog::Template(engine::ArtLibrary* art) {
-  const engine::Sprite panel = SpriteOf(art, "ui/panel/dialog");
-  const engine::Sprite starEmpty = SpriteOf(art, "ui/star/empty");
-  const engine::Sprite starFull = SpriteOf(art, "ui/star/full");
-  const engine::Sprite green = SpriteOf(art, "ui/button/green");
-  const engine::Sprite orange = SpriteOf(art, "ui/button/orange");
-  const engine::Sprite blue = SpriteOf(art, "ui/button/blue");
+  const engine::Sprite panel = LevelLook::SpriteOf(art, "ui/panel/dialog");
+  const engine::Sprite starEmpty = LevelLook::SpriteOf(art, "ui/star/empty");
+  const engine::Sprite starFull = LevelLook::SpriteOf(art, "ui/star/full");
+  const engine::Sprite green = LevelLook::SpriteOf(art, "ui/button/green");
+  const engine::Sprite orange = LevelLook::SpriteOf(art, "ui/button/orange");
+  const engine::Sprite blue = LevelLook::SpriteOf(art, "ui/button/blue");
   return [=](engine::GameObject& root) {
     auto& dialog = root.AddComponent<CompleteDialog>();
-    DialogLook::Panel(root, dialog, panel, PANEL);
+    DialogLook::Panel(root, dialog, panel, COMPLETE_PANEL);
     const float apart = DialogLook::BUTTON_SIZE.x / 2 + 10;
 
     // Won: the title, the three stars and the way on.
-    engine::GameObject& won = LevelLook::Node(root, "Complete", PANEL, {0, 0}).Object();
-    DialogLook::Title(won, PANEL).text = "Level Complete!";
+    engine::GameObject& won = LevelLook::Node(root, "Complete", COMPLETE_PANEL, {0, 0}).Object();
+    DialogLook::Title(won, COMPLETE_PANEL).text = "Level Complete!";
     for (int i = 1; i <= 3; ++i)
       LevelLook::Picture(won, "Slot" + std::to_string(i), starEmpty, glm::vec2(StarSize(i)), StarPlace(i));
-    engine::GameObject& stars = LevelLook::Node(won, "Stars", PANEL, {0, 0}).Object();
+    engine::GameObject& stars = LevelLook::Node(won, "Stars", COMPLETE_PANEL, {0, 0}).Object();
     for (int i = 1; i <= 3; ++i)
       LevelLook::Picture(stars, "Star" + std::to_string(i), starFull, glm::vec2(StarSize(i)), StarPlace(i));
     auto& starsAnimator = stars.AddComponent<engine::Animator>();
@@ -140,8 +136,8 @@ engine::Template CompleteDialog::Template(engine::ArtLibrary* art) {
     LeaveButton(won, dialog, "Continue", "Continue", green, {apart, BUTTON_Y}, LevelScenes::MAP_SCENE);
 
     // Lost: the title, a word of comfort and the way back in.
-    engine::GameObject& lost = LevelLook::Node(root, "Fail", PANEL, {0, 0}).Object();
-    DialogLook::Title(lost, PANEL).text = "Level Failed";
+    engine::GameObject& lost = LevelLook::Node(root, "Fail", COMPLETE_PANEL, {0, 0}).Object();
+    DialogLook::Title(lost, COMPLETE_PANEL).text = "Level Failed";
     engine::UiText& comfort = DialogLook::Label(lost, "Message", "So close!", 26, {0, STAR_Y + 8}, {250, 34});
     comfort.autoShrink = true;
     engine::UiText& hint =

@@ -8,6 +8,10 @@
 #include "engine/render/Image.h"
 #include "frontend/DialogLook.h"
 
+engine::Sprite LevelLook::SpriteOf(engine::ArtLibrary* art, std::string_view name) {
+  return art ? art->GetSprite(name) : engine::Sprite{};
+}
+
 engine::RectTransform& LevelLook::Node(engine::GameObject& parent, const std::string& name, glm::vec2 size,
                                        glm::vec2 position, glm::vec2 anchor) {
   engine::GameObject& object = parent.GetScene().CreateObject(name, &parent);

@@ -4,9 +4,11 @@
 // positions are in canvas units (360 x 640 on the design screen); a position is the
 // node's centre relative to its anchor point (the parent's centre unless given).
 #include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 
+#include "engine/art/ArtLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
@@ -21,6 +23,8 @@ class LevelLook {
   static constexpr engine::Color PLATE = engine::Color::Rgb(0x1C0C34, 0.78f);
   static constexpr engine::Color RIM = engine::Color::Rgb(0xB89AF0, 0.9f);
 
+  // The library's picture `name`, or none without a library (a level built without art).
+  static engine::Sprite SpriteOf(engine::ArtLibrary* art, std::string_view name);
   static engine::RectTransform& Node(engine::GameObject& parent, const std::string& name, glm::vec2 size,
                                      glm::vec2 position, glm::vec2 anchor = {0.5f, 0.5f});
   // A picture that lets the pointer through (the field under it can still be aimed at).

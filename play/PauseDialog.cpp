@@ -17,13 +17,9 @@
 
 namespace {
 
-constexpr glm::vec2 PANEL{300, 350};
+constexpr glm::vec2 PAUSE_PANEL{300, 350};
 constexpr float SWITCH_SIZE = 60;
 constexpr float SWITCH_Y = 74;
-
-engine::Sprite SpriteOf(engine::ArtLibrary* art, std::string_view name) {
-  return art ? art->GetSprite(name) : engine::Sprite{};
-}
 
 // A round switch: its off picture under its on picture, which shows while it is on.
 engine::Toggle& Switch(engine::GameObject& parent, const std::string& name, const std::string& label,
@@ -120,16 +116,16 @@ void PauseDialog::ResumeWhenNoDialogLeft() {
 }
 
 engine::Template PauseDialog::Template(engine::ArtLibrary* art) {
-  const engine::Sprite panel = SpriteOf(art, "ui/panel/dialog");
-  const engine::Sprite musicOn = SpriteOf(art, "icon/music/on"), musicOff = SpriteOf(art, "icon/music/off");
-  const engine::Sprite soundOn = SpriteOf(art, "icon/sound/on"), soundOff = SpriteOf(art, "icon/sound/off");
-  const engine::Sprite green = SpriteOf(art, "ui/button/green");
-  const engine::Sprite orange = SpriteOf(art, "ui/button/orange");
-  const engine::Sprite blue = SpriteOf(art, "ui/button/blue");
+  const engine::Sprite panel = LevelLook::SpriteOf(art, "ui/panel/dialog");
+  const engine::Sprite musicOn = LevelLook::SpriteOf(art, "icon/music/on"), musicOff = LevelLook::SpriteOf(art, "icon/music/off");
+  const engine::Sprite soundOn = LevelLook::SpriteOf(art, "icon/sound/on"), soundOff = LevelLook::SpriteOf(art, "icon/sound/off");
+  const engine::Sprite green = LevelLook::SpriteOf(art, "ui/button/green");
+  const engine::Sprite orange = LevelLook::SpriteOf(art, "ui/button/orange");
+  const engine::Sprite blue = LevelLook::SpriteOf(art, "ui/button/blue");
   return [=](engine::GameObject& root) {
     auto& dialog = root.AddComponent<PauseDialog>();
-    DialogLook::Panel(root, dialog, panel, PANEL);
-    engine::UiText& title = DialogLook::Title(root, PANEL);
+    DialogLook::Panel(root, dialog, panel, PAUSE_PANEL);
+    engine::UiText& title = DialogLook::Title(root, PAUSE_PANEL);
     title.text = "Paused";
     dialog.title = &title;
 
@@ -139,9 +135,9 @@ engine::Template PauseDialog::Template(engine::ArtLibrary* art) {
     DialogLook::LabelledButton(root, "Continue", "Continue", green, {0, -40}, {200, 50})
         .onClick.Subscribe(dialog, [d = &dialog] { d->OnNoClick(); });
     const float apart = DialogLook::BUTTON_SIZE.x / 2 + 10;
-    DialogLook::LabelledButton(root, "Replay", "Replay", orange, {-apart, -PANEL.y / 2 + 52})
+    DialogLook::LabelledButton(root, "Replay", "Replay", orange, {-apart, -PAUSE_PANEL.y / 2 + 52})
         .onClick.Subscribe(dialog, [d = &dialog] { d->ReplayClick(); });
-    DialogLook::LabelledButton(root, "Menu", "Menu", blue, {apart, -PANEL.y / 2 + 52})
+    DialogLook::LabelledButton(root, "Menu", "Menu", blue, {apart, -PAUSE_PANEL.y / 2 + 52})
         .onClick.Subscribe(dialog, [d = &dialog] { d->GotoMenu(); });
   };
 }

@@ -19,10 +19,11 @@
 #include "frontend/DialogLook.h"
 #include "frontend/NimbrelUtils.h"
 #include "frontend/Toast.h"
+#include "play/LevelLook.h"
 
 namespace {
 
-constexpr glm::vec2 PANEL{300, 392};
+constexpr glm::vec2 SHOP_PANEL{300, 392};
 constexpr glm::vec2 ROW{268, 46};
 constexpr float ROW_STEP = 50;
 constexpr float FIRST_ROW_Y = 72;
@@ -57,10 +58,6 @@ engine::UiImage& Rounded(engine::GameObject& parent, const std::string& name, gl
   return image;
 }
 
-engine::Sprite SpriteOf(engine::ArtLibrary* art, std::string_view name) {
-  return art ? art->GetSprite(name) : engine::Sprite{};
-}
-
 // One booster's row: its picture with the owned count, its name and yield, and the buy
 // button with the price.
 void BoosterRow(engine::GameObject& content, ShopDialog& shop, engine::ArtLibrary* art, int id, float y) {
@@ -69,7 +66,7 @@ void BoosterRow(engine::GameObject& content, ShopDialog& shop, engine::ArtLibrar
       Rounded(content, "Booster" + std::to_string(id), ROW, {0, y}, engine::Color::Rgb(0x1C0C34, 0.55f)).Object();
 
   Rounded(row, "Dish", {40, 40}, {-ROW.x / 2 + 26, 0}, engine::Color::Rgb(0x3A1E6A));
-  Picture(row, "Picture", SpriteOf(art, look.picture), {34, 34}, {-ROW.x / 2 + 26, 0});
+  Picture(row, "Picture", LevelLook::SpriteOf(art, look.picture), {34, 34}, {-ROW.x / 2 + 26, 0});
   engine::UiImage& badge = Rounded(row, "Badge", {19, 19}, {-ROW.x / 2 + 42, 14}, engine::Color::Rgb(0xE0303C));
   engine::UiText& count =
       DialogLook::Label(badge.Object(), "Count", "", 12, {0, 0}, {30, 19}, engine::Color::Rgb(0x3A0610));
@@ -88,13 +85,13 @@ void BoosterRow(engine::GameObject& content, ShopDialog& shop, engine::ArtLibrar
   yield.color = engine::Color::Rgb(0xFFD966);
 
   engine::Button& buy = DialogLook::LabelledButton(row, "Buy", std::to_string(ShopDialog::BOOSTER_PRICE),
-                                                   SpriteOf(art, "ui/button/green"), {ROW.x / 2 - 42, 0}, {74, 36});
+                                                   LevelLook::SpriteOf(art, "ui/button/green"), {ROW.x / 2 - 42, 0}, {74, 36});
   // The ruby beside the price.
   if (engine::GameObject* label = buy.Object().FindChild("Label")) {
     engine::RectTransform::Of(*label).SetAnchoredPosition({8, 1.5f});
     engine::RectTransform::Of(*label).sizeDelta = {40, 22};
   }
-  Picture(buy.Object(), "Ruby", SpriteOf(art, "icon/ruby"), {18, 18}, {-18, 2});
+  Picture(buy.Object(), "Ruby", LevelLook::SpriteOf(art, "icon/ruby"), {18, 18}, {-18, 2});
   buy.onClick.Subscribe(shop, [s = &shop, id] { s->OnBuyBoosterClick(id); });
 }
 
@@ -143,32 +140,32 @@ void ShopDialog::OnBuyBoosterClick(int boosterID) {
 void ShopDialog::CloseDialog() { GameState::pauseGame = false; }
 
 engine::Template ShopDialog::Template(engine::ArtLibrary* art) {
-  const engine::Sprite panel = SpriteOf(art, "ui/panel/dialog");
-  const engine::Sprite close = SpriteOf(art, "icon/close");
-  const engine::Sprite ruby = SpriteOf(art, "icon/ruby");
+  const engine::Sprite panel = LevelLook::SpriteOf(art, "ui/panel/dialog");
+  const engine::Sprite close = LevelLook::SpriteOf(art, "icon/close");
+  const engine::Sprite ruby = LevelLook::SpriteOf(art, "icon/ruby");
   return [art, panel, close, ruby](engine::GameObject& root) {
     auto& shop = root.AddComponent<ShopDialog>();
-    DialogLook::Panel(root, shop, panel, PANEL);
-    engine::UiText& title = DialogLook::Title(root, PANEL);
+    DialogLook::Panel(root, shop, panel, SHOP_PANEL);
+    engine::UiText& title = DialogLook::Title(root, SHOP_PANEL);
     title.text = "Shop";
     shop.title = &title;
 
     // The player's rubies under the ribbon.
     engine::GameObject& purse =
-        Rounded(root, "Purse", {112, 30}, {0, PANEL.y / 2 - 60}, engine::Color::Rgb(0x12082A, 0.7f)).Object();
+        Rounded(root, "Purse", {112, 30}, {0, SHOP_PANEL.y / 2 - 60}, engine::Color::Rgb(0x12082A, 0.7f)).Object();
     Picture(purse, "Ruby", ruby, {24, 24}, {-36, 0});
     engine::UiText& balance = DialogLook::Label(purse, "Balance", "", 18, {12, 0}, {70, 26});
     balance.Object().AddComponent<CurrencyBallance>();
 
     // The only tab: the boosters.
-    engine::GameObject& header = Node(root, "BoostersTab", {200, 18}, {0, PANEL.y / 2 - 88}).Object();
+    engine::GameObject& header = Node(root, "BoostersTab", {200, 18}, {0, SHOP_PANEL.y / 2 - 88}).Object();
     engine::UiText& heading = DialogLook::Label(header, "Label", "BOOSTERS", 12, {0, 0}, {200, 18});
     heading.color = engine::Color::Rgb(0xFFD966);
     engine::GameObject& content = Node(root, "Boosters", {ROW.x, 5 * ROW_STEP}, {0, 0}).Object();
     for (int id = 0; id < static_cast<int>(BOOSTERS.size()); ++id)
       BoosterRow(content, shop, art, id, FIRST_ROW_Y - static_cast<float>(id) * ROW_STEP);
     DialogLook::Label(root, "Price", "Every pack costs " + std::to_string(BOOSTER_PRICE) + " rubies", 12,
-                      {0, -PANEL.y / 2 + 26}, {240, 18})
+                      {0, -SHOP_PANEL.y / 2 + 26}, {240, 18})
         .color = DialogLook::TEXT_COLOR;
 
     auto& tabs = root.AddComponent<TabBehaviour>();
@@ -176,7 +173,7 @@ engine::Template ShopDialog::Template(engine::ArtLibrary* art) {
     tabs.tabContents.emplace_back(&content);
     shop.tabs = &tabs;
 
-    engine::GameObject& closeButton = Node(root, "Close", {38, 38}, {PANEL.x / 2 - 14, PANEL.y / 2 - 14}).Object();
+    engine::GameObject& closeButton = Node(root, "Close", {38, 38}, {SHOP_PANEL.x / 2 - 14, SHOP_PANEL.y / 2 - 14}).Object();
     auto& face = closeButton.AddComponent<engine::UiImage>();
     face.sprite = close;
     face.preserveAspect = true;

@@ -20,13 +20,9 @@
 
 namespace {
 
-constexpr glm::vec2 PANEL{300, 320};
+constexpr glm::vec2 VIDEO_BACK_PANEL{300, 320};
 constexpr float PAY_Y = -46;
 constexpr float LAST_ROW_Y = -106;
-
-engine::Sprite SpriteOf(engine::ArtLibrary* art, std::string_view name) {
-  return art ? art->GetSprite(name) : engine::Sprite{};
-}
 
 }  // namespace
 
@@ -95,22 +91,22 @@ void VideoBack::CloseDialog() { GameState::pauseGame = false; }
 void VideoBack::OnToggleChanged() { Sound::PlayButton(Sound::Button::Default); }
 
 engine::Template VideoBack::Template(engine::ArtLibrary* art) {
-  const engine::Sprite panel = SpriteOf(art, "ui/panel/dialog");
-  const engine::Sprite ruby = SpriteOf(art, "icon/ruby");
-  const engine::Sprite green = SpriteOf(art, "ui/button/green");
-  const engine::Sprite blue = SpriteOf(art, "ui/button/blue");
-  const engine::Sprite orange = SpriteOf(art, "ui/button/orange");
+  const engine::Sprite panel = LevelLook::SpriteOf(art, "ui/panel/dialog");
+  const engine::Sprite ruby = LevelLook::SpriteOf(art, "icon/ruby");
+  const engine::Sprite green = LevelLook::SpriteOf(art, "ui/button/green");
+  const engine::Sprite blue = LevelLook::SpriteOf(art, "ui/button/blue");
+  const engine::Sprite orange = LevelLook::SpriteOf(art, "ui/button/orange");
   return [=](engine::GameObject& root) {
     auto& dialog = root.AddComponent<VideoBack>();
-    DialogLook::Panel(root, dialog, panel, PANEL);
-    engine::UiText& title = DialogLook::Title(root, PANEL);
+    DialogLook::Panel(root, dialog, panel, VIDEO_BACK_PANEL);
+    engine::UiText& title = DialogLook::Title(root, VIDEO_BACK_PANEL);
     title.text = "Continue?";
     dialog.title = &title;
-    WrappedText& message = DialogLook::Message(root, PANEL);
+    WrappedText& message = DialogLook::Message(root, VIDEO_BACK_PANEL);
     message.text =
         "The chain is at the hole!\nPay " + std::to_string(CONTINUE_PRICE) + " rubies and it rolls back for 5 seconds.";
     message.height = 17;
-    engine::RectTransform::Of(message.Object()).sizeDelta = {PANEL.x - 60, 80};
+    engine::RectTransform::Of(message.Object()).sizeDelta = {VIDEO_BACK_PANEL.x - 60, 80};
     engine::RectTransform::Of(message.Object()).SetAnchoredPosition({0, 64});
     dialog.message = &message;
 

@@ -130,7 +130,7 @@ std::vector<float> BossDie() {
     return out;
 }
 
-constexpr EffectRecipe RECIPES[] = {
+constexpr EffectRecipe BOSS_RECIPES[] = {
     {"Trungboss", TrungBoss, 0.85f, 0.2f},
     {"Trungcannon", TrungCannon, 0.85f, 0.25f},
     {"cannonxuathien", CannonXuatHien, 0.75f, 0.15f},
@@ -144,6 +144,6 @@ constexpr EffectRecipe RECIPES[] = {
 
 }  // namespace
 
-std::span<const EffectRecipe> BossEffects() { return RECIPES; }
+std::span<const EffectRecipe> BossEffects() { return BOSS_RECIPES; }
 
 }  // namespace engine::synth

@@ -11,7 +11,7 @@ namespace engine::synth {
 namespace {
 
 constexpr float ROOM_TAIL_SECONDS = 0.6f;
-constexpr float TAIL_FADE_SECONDS = 0.02f;
+constexpr float CUT_TAIL_FADE_SECONDS = 0.02f;
 // A reverb tail below this share of the peak (-54 dB) is cut, then faded, rather than kept.
 constexpr float TAIL_FLOOR = 2e-3f;
 
@@ -48,7 +48,7 @@ AudioClip MasterEffect(std::string name, const std::vector<float>& dry, float pe
         }
         left.resize(end);
         right.resize(end);
-        const auto fade = std::min(end, static_cast<std::size_t>(TAIL_FADE_SECONDS * SAMPLE_RATE));
+        const auto fade = std::min(end, static_cast<std::size_t>(CUT_TAIL_FADE_SECONDS * SAMPLE_RATE));
         for (std::size_t i = 0; i < fade; ++i) {
             const float gain = static_cast<float>(i) / static_cast<float>(fade);
             left[end - 1 - i] *= gain;

@@ -20,7 +20,7 @@ namespace {
 // Past the last note's end: the echo and room dying away, the last part faded out so the
 // faint remainder that is cut never makes a step.
 constexpr double TAIL_SECONDS = 3.0;
-constexpr double TAIL_FADE_SECONDS = 0.5;
+constexpr double MUSIC_END_FADE_SECONDS = 0.5;
 constexpr float ECHO_FEEDBACK = 0.35f;
 constexpr float ECHO_RETURN = 0.5f;
 constexpr float ECHO_TO_ROOM = 0.3f;
@@ -166,7 +166,7 @@ AudioClip RenderTheme(const MusicTheme& theme) {
     const std::size_t loopFrames = ToFrames(LoopSeconds(theme));
     // Whole blocks: the last one just carries a little more silent tail.
     const std::size_t totalFrames = (std::max(loopFrames, lastEnd + ToFrames(TAIL_SECONDS)) + BLOCK - 1) / BLOCK * BLOCK;
-    const std::size_t fadeStart = totalFrames - ToFrames(TAIL_FADE_SECONDS);
+    const std::size_t fadeStart = totalFrames - ToFrames(MUSIC_END_FADE_SECONDS);
     const auto fadeFrames = static_cast<float>(totalFrames - fadeStart);
 
     // Echo repeats land on the beat grid: a dotted eighth on the left, a quarter on the right.

@@ -169,7 +169,7 @@ std::vector<float> Bomtime() {
     return out;
 }
 
-constexpr EffectRecipe RECIPES[] = {
+constexpr EffectRecipe PLAY_RECIPES[] = {
     {"Shoot", Shoot, 0.8f, 0.1f},
     {"Hit", Hit, 0.75f, 0.0f},
     {"Explosion", Explosion, 0.85f, 0.25f},
@@ -187,6 +187,6 @@ constexpr EffectRecipe RECIPES[] = {
 
 }  // namespace
 
-std::span<const EffectRecipe> PlayEffects() { return RECIPES; }
+std::span<const EffectRecipe> PlayEffects() { return PLAY_RECIPES; }
 
 }  // namespace engine::synth

@@ -133,7 +133,7 @@ std::vector<float> Click() {
     return out;
 }
 
-constexpr EffectRecipe RECIPES[] = {
+constexpr EffectRecipe REWARD_RECIPES[] = {
     {"Win", Win, 0.85f, 0.35f},
     {"Fail", Fail, 0.75f, 0.3f},
     {"c1", Combo<0>, 0.7f, 0.3f},
@@ -149,6 +149,6 @@ constexpr EffectRecipe RECIPES[] = {
 
 }  // namespace
 
-std::span<const EffectRecipe> RewardEffects() { return RECIPES; }
+std::span<const EffectRecipe> RewardEffects() { return REWARD_RECIPES; }
 
 }  // namespace engine::synth

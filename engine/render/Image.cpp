@@ -12,11 +12,10 @@
 
 #include "engine/core/SafeText.h"
 #include "engine/core/WholeFile.h"
+#include "engine/render/ChannelByte.h"
 
 namespace engine {
 namespace {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
 // An SDL stream that appends what is written to `bytes` (which must outlive it); it
 // closes itself when the writer closes it.
 SDL_RWops* OpenGrowingBuffer(std::string& bytes) {
@@ -61,7 +60,7 @@ std::uint64_t Image::NextId() {
 Image::Image(int width, int height, Color fill)
     : width_(std::max(0, width)), height_(std::max(0, height)), id_(NextId()) {
   rgba_.resize(static_cast<std::size_t>(width_) * height_ * 4);
-  const std::uint8_t px[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+  const std::uint8_t px[4] = {ChannelByte(fill.r), ChannelByte(fill.g), ChannelByte(fill.b), ChannelByte(fill.a)};
   for (std::size_t i = 0; i < rgba_.size(); i += 4) std::copy(px, px + 4, rgba_.begin() + static_cast<long>(i));
 }
 
@@ -87,10 +86,10 @@ Color Image::At(int x, int y) const {
 void Image::Set(int x, int y, const Color& c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * width_ + x) * 4];
-  p[0] = ToByte(c.r);
-  p[1] = ToByte(c.g);
-  p[2] = ToByte(c.b);
-  p[3] = ToByte(c.a);
+  p[0] = ChannelByte(c.r);
+  p[1] = ChannelByte(c.g);
+  p[2] = ChannelByte(c.b);
+  p[3] = ChannelByte(c.a);
   ++version_;
 }
 

@@ -8,17 +8,16 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/LogOnce.h"
+#include "engine/render/ChannelByte.h"
 
 namespace engine {
 namespace {
-
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_BlendMode ToSdl(BlendMode blend) { return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
 SDL_Vertex ToSdl(const Vertex& v) {
   return {{v.position.x, v.position.y},
-          {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+          {ChannelByte(v.color.r), ChannelByte(v.color.g), ChannelByte(v.color.b), ChannelByte(v.color.a)},
           {v.uv.x, v.uv.y}};
 }
 
@@ -70,7 +69,7 @@ void SdlRenderer::BeginFrame(const Color& clear) {
   DropExpiredTextures();
   SetClip(std::nullopt);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+  SDL_SetRenderDrawColor(renderer_, ChannelByte(clear.r), ChannelByte(clear.g), ChannelByte(clear.b), ChannelByte(clear.a));
   SDL_RenderClear(renderer_);
 }
 
@@ -240,8 +239,8 @@ bool SdlRenderer::Copy(const TextureEntry& entry, const SpriteQuad& quad, const 
   Flush();
   const SDL_FRect dest{quad.center.x - quad.size.x / 2, quad.center.y - quad.size.y / 2, quad.size.x, quad.size.y};
   SDL_SetTextureBlendMode(entry.texture, mode);
-  SDL_SetTextureColorMod(entry.texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
-  SDL_SetTextureAlphaMod(entry.texture, ToByte(color.a));
+  SDL_SetTextureColorMod(entry.texture, ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b));
+  SDL_SetTextureAlphaMod(entry.texture, ChannelByte(color.a));
   const bool ok = SDL_RenderCopyExF(renderer_, entry.texture, &source, &dest, quad.angleDegrees, nullptr,
                                     quad.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) == 0;
   // The modulation is taken when the copy is queued; triangles take their colour from vertices.
