@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/art/ArtLibrary.h"
 #include "engine/ui/BackKeyDispatcher.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
@@ -16,6 +15,7 @@
 #include "frontend/DialogTemplates.h"
 #include "frontend/OkDialog.h"
 #include "frontend/YesNoDialog.h"
+#include "tests/frontend/ArtTestSupport.h"
 #include "tests/frontend/DialogTestSupport.h"
 
 namespace frontendtest {
@@ -43,11 +43,6 @@ engine::Template Animated(std::function<void(D&)> extra = {}) {
 // Shows with its animation but has no hide clip, so it closes at once.
 engine::Template Instant() {
   return Animated<Dialog>([](Dialog& d) { d.hidingAnimation.reset(); });
-}
-
-engine::ArtLibrary& Art() {
-  static engine::ArtLibrary art;
-  return art;
 }
 
 class DialogTest : public FrontendTest {

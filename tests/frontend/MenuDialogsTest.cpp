@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/art/ArtLibrary.h"
 #include "engine/art/BallSprite.h"
 #include "engine/ui/Button.h"
 #include "frontend/ButtonMusicToggle.h"
@@ -14,15 +13,11 @@
 #include "frontend/MenuDialogs.h"
 #include "frontend/NimbrelUtils.h"
 #include "frontend/RateDialog.h"
+#include "tests/frontend/ArtTestSupport.h"
 #include "tests/frontend/MapTestSupport.h"
 
 namespace frontendtest {
 namespace {
-
-engine::ArtLibrary& Art() {
-  static engine::ArtLibrary art;
-  return art;
-}
 
 class MenuDialogsTest : public MapTest {
  protected:

@@ -10,15 +10,11 @@
 #include "frontend/DialogTemplates.h"
 #include "frontend/SceneButtons.h"
 #include "frontend/YesNoDialog.h"
+#include "tests/frontend/ArtTestSupport.h"
 #include "tests/frontend/MapTestSupport.h"
 
 namespace frontendtest {
 namespace {
-
-engine::ArtLibrary& Art() {
-  static engine::ArtLibrary art;
-  return art;
-}
 
 class SceneButtonsTest : public MapTest {
  protected:

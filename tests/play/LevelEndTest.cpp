@@ -12,11 +12,6 @@ namespace playtest {
 namespace {
 
 const char* const FEW_BALLS = R"({"paths": [[[0, 2], [0, -2]]], "attacks": [{"listBalls": "1 2 3"}]})";
-const char* const SHORT_LEVEL = R"({
-  "paths": [[[0, 8], [0, -8]]],
-  "attacks": [{"listBalls": "1 2 3 4 5 1 2 3 4 5 1 2"}]
-})";
-
 // The play scene over a fresh preference store, so what the level keeps can be read back.
 class LevelEndTest : public StoredPlayTest {
  protected:

@@ -10,12 +10,6 @@ const char* const TWO_PATHS = R"({
   "attacks": [{"listBalls": "1 2 3"}]
 })";
 
-// Long enough that the wave has slowed to its default speed when it reaches the hole.
-const char* const SHORT_LEVEL = R"({
-  "paths": [[[0, 8], [0, -8]]],
-  "attacks": [{"listBalls": "1 2 3 4 5 1 2 3 4 5 1 2"}]
-})";
-
 TEST_F(PlayTest, LevelStartMakesOneChainPerPathAndResetsThePlayState) {
   GameState::BeginFlying();
   GameState::pauseGame = true;

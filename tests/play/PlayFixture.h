@@ -93,6 +93,13 @@ inline const char* const LONG_LEVEL = R"({
   "attacks": [{"listBalls": "1 2 3 4 5 1 2 3 4 5 1 2"}]
 })";
 
+// One path down the field, long enough that the wave has slowed to its default speed when
+// it reaches the hole.
+inline const char* const SHORT_LEVEL = R"({
+  "paths": [[[0, 8], [0, -8]]],
+  "attacks": [{"listBalls": "1 2 3 4 5 1 2 3 4 5 1 2"}]
+})";
+
 // The play scene on LONG_LEVEL, with the first ball loaded in the shooter.
 class ShooterReadyTest : public PlayTest {
  protected:

@@ -82,9 +82,9 @@ TEST_F(PlayTest, RunningOutOfTimeWinsAOnePathLevelWonByTheClock) {
 
 // Path 0 is short: its balls roll into the hole and it is cleared early; path 1 is long
 // and still rolling when the clock runs out.
-const std::string TWO_PATHS = std::string(R"([[[0, 2], [0, -2]], )") + LONG_PATH + "]";
+const std::string SHORT_AND_LONG_PATHS = std::string(R"([[[0, 2], [0, -2]], )") + LONG_PATH + "]";
 const std::string FEW_BALLS_TWO_PATHS =
-    R"({"numPaths": 2, "paths": )" + TWO_PATHS + R"(, "attacks": [{"listBalls": "1 2 3"}], "timer": {"seconds": 40, "winOnTimeout": true}})";
+    R"({"numPaths": 2, "paths": )" + SHORT_AND_LONG_PATHS + R"(, "attacks": [{"listBalls": "1 2 3"}], "timer": {"seconds": 40, "winOnTimeout": true}})";
 
 TEST_F(PlayTest, ATwoPathLevelWonByTheClockWinsWhenOnePathIsClearedAndTimeRunsOut) {
   MainController& level = Play(FEW_BALLS_TWO_PATHS);
