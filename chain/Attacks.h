@@ -62,13 +62,13 @@ struct Attacks {
   std::vector<float> targetsPercent{0.3f, 0.6f, 0.9f};
   TimerConfig timer;
 
-  // The backdrop: its theme, and the template the level start creates (tagged "Quad"),
+  // The backdrop: its theme, and the template the level start creates (tagged Tags::BACKDROP),
   // which the play scene makes from the theme. Nothing is created while it is empty.
   std::string backdrop = "meadow";
   engine::Template quad;
   glm::vec3 quadPosition{0};
   // The authored node lists, one per path, and the path holder made from them (tagged
-  // "Paths", a Paths component that smooths them into waypoints).
+  // Tags::PATH_HOLDER, a Paths component that smooths them into waypoints).
   std::vector<std::vector<glm::vec3>> pathNodes;
   engine::Template paths;
   glm::vec3 pathsPosition{0};

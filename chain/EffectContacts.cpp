@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "frontend/Sound.h"
+#include "frontend/Tags.h"
 
 namespace {
 
@@ -40,30 +41,31 @@ bool Changeable(SphereKind kind) {
 
 bool Sphere::OnEffectContact(engine::GameObject& other) {
   const std::string_view tag = other.Tag();
-  if (tag == "Fire") {
+  if (tag == Tags::ICE_BOMB_FUSE) {
     if (status != Status::Flying || type == Type::Ghost || type == Type::Stone) return false;
     FireContact(other);
     return true;
   }
   if (status != Status::Moving) return false;
   const bool iceable = type != Type::Ghost && type != Type::Stone;
-  if (tag == "Bullet" || tag == "thunder") {
+  if (tag == Tags::FREEZING_SHOT || tag == Tags::FREEZE_THUNDER) {
     if (!iceable) return false;
     if (iceLayer < MAX_ICE) Freeze();
     return true;
   }
-  if (tag == "xoabang") {
+  if (tag == Tags::THAWER) {
     if (!iceable || iceLayer == 0) return false;
     Thaw();
     return true;
   }
-  if (tag == "thunder1" || tag == "thunder2" || tag == "thunder3" || tag == "thunder4") {
+  if (tag == Tags::DARKEN_THUNDER || tag == Tags::HIDE_THUNDER || tag == Tags::SHADE_THUNDER ||
+      tag == Tags::MAYBE_SHADE_THUNDER) {
     if (!Changeable(type)) return false;
     int change = 1;
-    if (tag == "thunder4") change = y = engine::Random::Range(0, 2);
-    if (tag == "thunder1") {
+    if (tag == Tags::MAYBE_SHADE_THUNDER) change = y = engine::Random::Range(0, 2);
+    if (tag == Tags::DARKEN_THUNDER) {
       Darken();
-    } else if (tag == "thunder2") {
+    } else if (tag == Tags::HIDE_THUNDER) {
       Hide();
     } else if (change == 1) {
       x = engine::Random::Range(0, 2) == 0 ? ChainTemplates::BLACK_LOOK : ChainTemplates::HIDDEN_LOOK;
@@ -77,12 +79,12 @@ bool Sphere::OnEffectContact(engine::GameObject& other) {
     Sound::Play(Sound::Others::ChangeColor, 0.5f);
     return true;
   }
-  if (tag == "thunder5") {
+  if (tag == Tags::RECOLOUR_THUNDER) {
     if (type == Type::Pusher || type == Type::Ghost || type == Type::Stone) return false;
     Recolour();
     return true;
   }
-  if (tag == "bua") {
+  if (tag == Tags::HAMMER) {
     if (type == Type::Pusher || type == Type::Stone) return false;
     Smash();
     return true;

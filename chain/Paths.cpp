@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "frontend/Tags.h"
 
 void Paths::Awake() {
   instance = this;
@@ -49,7 +50,7 @@ std::vector<glm::vec3> Paths::Smooth(const std::vector<glm::vec3>& nodes) {
 engine::Template Paths::MakeTemplate(std::vector<std::vector<glm::vec3>> nodeLists) {
   return [lists = std::move(nodeLists)](engine::GameObject& object) {
     object.SetName("Paths");
-    object.SetTag(TAG);
+    object.SetTag(Tags::PATH_HOLDER);
     object.AddComponent<Paths>().nodeLists = lists;
   };
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The level's path holder (tagged "Paths"): one or two authored node lists, smoothed
+// The level's path holder (tagged Tags::PATH_HOLDER): one or two authored node lists, smoothed
 // when the holder is created into the waypoint lists the chains roll along. List i is the
 // path of chain i.
 #include <array>
@@ -15,7 +15,6 @@
 class Paths : public engine::Component {
  public:
   static constexpr int MAX_PATHS = 2;
-  static constexpr const char* TAG = "Paths";
 
   // The holder created most recently.
   static inline engine::Ref<Paths> instance;

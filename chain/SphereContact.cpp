@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Timer.h"
 #include "frontend/Sound.h"
+#include "frontend/Tags.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void Sphere::OnTriggerEnter(engine::GameObject& other) { OnContactEnter(other); 
 void Sphere::OnTriggerExit(engine::GameObject& other) { OnContactExit(other); }
 
 void Sphere::OnContactEnter(engine::GameObject& other) {
-  if (other.CompareTag("Sphere")) {
+  if (other.CompareTag(Tags::BALL)) {
     Sphere* ball = other.GetComponent<Sphere>();
     if (!ball) return;
     switch (status) {
@@ -67,12 +68,13 @@ void Sphere::OnContactEnter(engine::GameObject& other) {
   if (OnEffectContact(other)) return;
   // A shot ends on pickups, boss shots and obstacles.
   if (status != Status::Flying) return;
-  for (const char* tag : {"Item", "BallTime", "ItemBoomb", "Ball1", "vatcan", "BallThuong"})
+  for (const char* tag :
+       {Tags::ITEM, Tags::TIME_PICKUP, Tags::BOMB_ITEM, Tags::CANNON_BLOCKER, Tags::OBSTACLE, Tags::BREAKABLE})
     if (other.CompareTag(tag)) return EndShotOn(other);
 }
 
 void Sphere::OnContactExit(engine::GameObject& other) {
-  if (!other.CompareTag("Sphere") || status != Status::Flying) return;
+  if (!other.CompareTag(Tags::BALL) || status != Status::Flying) return;
   const Sphere* ball = other.GetComponent<Sphere>();
   if (ball && ball->type == Type::Pusher) touchedPusher.Reset();
 }
@@ -213,17 +215,17 @@ void Sphere::EndShotOn(engine::GameObject& other) {
   EndFlight();
   engine::Scene& scene = GetScene();
   DestroyShadow(*this);
-  if (other.CompareTag("ItemBoomb")) {
+  if (other.CompareTag(Tags::BOMB_ITEM)) {
     if (ChainOutlet* outlet = ChainOutlet::current) outlet->CreateThunder();
     scene.Destroy(other);
-  } else if (other.CompareTag("BallTime")) {
+  } else if (other.CompareTag(Tags::TIME_PICKUP)) {
     scene.Destroy(other);
     x = engine::Random::Range(1, 5);
     if (ChainOutlet* outlet = ChainOutlet::current) outlet->AddCountdownTime(x, Location());
-  } else if (other.CompareTag("Ball1")) {
+  } else if (other.CompareTag(Tags::CANNON_BLOCKER)) {
     scene.Destroy(other);
-  } else if (other.CompareTag("vatcan") || other.CompareTag("BallThuong")) {
-    const bool obstacle = other.CompareTag("vatcan");
+  } else if (other.CompareTag(Tags::OBSTACLE) || other.CompareTag(Tags::BREAKABLE)) {
+    const bool obstacle = other.CompareTag(Tags::OBSTACLE);
     if (obstacle) other.SetActive(false);
     if (const ChainTemplates* templates = ChainTemplates::current; templates && templates->bombExplosion) {
       engine::GameObject& blast = scene.Instantiate(templates->bombExplosion, other.Position() - glm::vec3(0, 0, 1),
@@ -236,7 +238,7 @@ void Sphere::EndShotOn(engine::GameObject& other) {
   Explode();
   // The item does its task once the shot is spent on it (told from here, so the task
   // never depends on which side of the contact hears of it first).
-  if (other.CompareTag("Item"))
+  if (other.CompareTag(Tags::ITEM))
     if (ChainOutlet* outlet = ChainOutlet::current) outlet->OnShotHitsItem(other, *this);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Timer.h"
 #include "frontend/Sound.h"
+#include "frontend/Tags.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void SphereController::SetUp() {
   if (!attacks) return;
   defaultSpeed = attacks->speed;
   engine::Scene& scene = GetScene();
-  for (const char* tag : {"Quad", Paths::TAG})
+  for (const char* tag : {Tags::BACKDROP, Tags::PATH_HOLDER})
     for (engine::GameObject* old : scene.FindGameObjectsWithTag(tag)) scene.Destroy(*old);
   const glm::quat unturned(1, 0, 0, 0);
   if (attacks->quad) scene.Instantiate(attacks->quad, attacks->quadPosition, unturned, nullptr, "Quad");

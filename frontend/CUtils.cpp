@@ -19,6 +19,7 @@
 #include "frontend/JobWorker.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/ScreenFader.h"
+#include "frontend/Tags.h"
 #include "frontend/UiCameraOutlet.h"
 
 namespace {
@@ -100,7 +101,7 @@ void CUtils::SetNumofEnterScene(std::string_view sceneName, int count) {
 }
 
 BaseController* CUtils::GetGameController(const engine::Scene& scene) {
-  engine::GameObject* holder = scene.FindWithTag(GAME_CONTROLLER_TAG);
+  engine::GameObject* holder = scene.FindWithTag(Tags::GAME_CONTROLLER);
   return holder ? holder->GetComponent<BaseController>() : nullptr;
 }
 

@@ -24,7 +24,6 @@ class CUtils {
   // Opens an outside link; true when the platform took it.
   using LinkOpener = std::function<bool(const std::string& url)>;
 
-  static constexpr std::string_view GAME_CONTROLLER_TAG = "GameController";
   static constexpr std::string_view ENTER_SCENE_PREFIX = "numof_enter_scene_";
   static constexpr std::string_view ANDROID_VERSION_KEY = "android_version";
   static constexpr std::string_view IOS_VERSION_KEY = "ios_version";
@@ -41,7 +40,7 @@ class CUtils {
   static int IncreaseNumofEnterScene(std::string_view sceneName);
   static int GetNumofEnterScene(std::string_view sceneName);
   static void SetNumofEnterScene(std::string_view sceneName, int count);
-  // The BaseController on the object tagged "GameController"; null when there is none.
+  // The BaseController on the object tagged Tags::GAME_CONTROLLER; null when there is none.
   static BaseController* GetGameController(const engine::Scene& scene);
 
   // Seconds since 1970-01-01 00:00 of the device's local clock.

@@ -16,6 +16,7 @@
 #include "frontend/Logox.h"
 #include "frontend/Nuthome.h"
 #include "frontend/SceneButtons.h"
+#include "frontend/Tags.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void HomeScene::Build(engine::Scene& scene, const MenuSceneSetup& setup) {
         BuildButtons(*frame.root, art);
         MenuWidgets::RubyCounter(*frame.root, art, {-64, -34}, {1, 1});
 
-        holder.SetTag(std::string(CUtils::GAME_CONTROLLER_TAG));
+        holder.SetTag(Tags::GAME_CONTROLLER);
         holder.AddComponent<FirstSceneController>();
         holder.AddComponent<HomeController>().donotDestroyOnLoad = setup.donotDestroyOnLoad;
       },

@@ -19,6 +19,7 @@
 #include "frontend/SceneButtons.h"
 #include "frontend/SceneLoader.h"
 #include "frontend/Sound.h"
+#include "frontend/Tags.h"
 #include "frontend/Toast.h"
 
 namespace {
@@ -224,7 +225,7 @@ void MapScene::Build(engine::Scene& scene, const MenuSceneSetup& setup, int leve
         engine::GameObject* buttons = nullptr;
         engine::RectTransform& content = BuildScroll(*frame.root, art, levelCount, buttons);
 
-        holder.SetTag(std::string(CUtils::GAME_CONTROLLER_TAG));
+        holder.SetTag(Tags::GAME_CONTROLLER);
         auto& map = holder.AddComponent<MapController>();
         map.donotDestroyOnLoad = setup.donotDestroyOnLoad;
         map.levelButtons = buttons;

@@ -11,7 +11,7 @@
 
 class HienTimerBall : public engine::Component {
  public:
-  engine::Template BallTime;  // a pickup, tagged "BallTime"
+  engine::Template BallTime;  // a pickup, tagged Tags::TIME_PICKUP
   float time = 10;
   std::vector<glm::vec3> point;
 

@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "frontend/Tags.h"
 #include "play/BackdropFit.h"
 #include "play/BonusText.h"
 #include "play/BombTime.h"
@@ -114,7 +115,7 @@ engine::Template MonoUtils::Ball(SphereKind kind, int variant) const {
   const bool collider = colliders_;
   return [kind, art, collider, variant](engine::GameObject& o) {
     o.SetName(std::string(KindName(kind)));
-    o.SetTag("Sphere");
+    o.SetTag(Tags::BALL);
     Sphere& sphere = o.AddComponent<Sphere>();
     sphere.type = kind;
     sphere.colorIndex = variant;
@@ -134,7 +135,7 @@ engine::Template MonoUtils::ItemOf(ItemKind kind) const {
   const bool collider = colliders_;
   return [kind, art, collider](engine::GameObject& o) {
     o.SetName(std::string(ItemTable::Name(kind)));
-    o.SetTag("Item");
+    o.SetTag(Tags::ITEM);
     o.AddComponent<Item>(kind);
     if (collider) o.AddComponent<engine::CircleCollider>(ITEM_RADIUS);
     if (!art) return;
@@ -186,7 +187,7 @@ void MonoUtils::MakeBalls() {
   const bool collider = colliders_;
   pusher = [rig, collider](engine::GameObject& o) {
     o.SetName("Pusher");
-    o.SetTag("Sphere");
+    o.SetTag(Tags::BALL);
     Pusher& p = o.AddComponent<Pusher>();
     p.type = SphereKind::Pusher;
     if (rig) {
@@ -309,7 +310,7 @@ void MonoUtils::DressLevel(Attacks& level) {
   }
   const engine::Sprite backdrop = art_->GetSprite("backdrop/" + theme);
   level.quad = [backdrop](engine::GameObject& o) {
-    o.SetTag("Quad");
+    o.SetTag(Tags::BACKDROP);
     o.AddComponent<engine::SpriteRenderer>(backdrop);
     o.AddComponent<BackdropFit>().paintedSize = engine::ArtLibrary::PlayField().Size();
   };

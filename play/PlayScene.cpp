@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "frontend/CUtils.h"
 #include "frontend/GetCanonData.h"
+#include "frontend/Tags.h"
 #include "play/Bound.h"
 #include "play/Compliment.h"
 #include "play/HangKelvo.h"
@@ -42,7 +43,7 @@ MainController& BuildPlayScene(engine::Scene& scene, const PlaySetup& setup) {
   // The countdown finds the level controller by this name; the scene's controller carries
   // the game controller's tag, as on the other scenes.
   engine::GameObject& controller = scene.CreateObject("MainController");
-  controller.SetTag(std::string(CUtils::GAME_CONTROLLER_TAG));
+  controller.SetTag(Tags::GAME_CONTROLLER);
   MainController& main = controller.AddComponent<MainController>();
   main.level = setup.level;
   main.levelFile = setup.levelFile;

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "frontend/CurrencyBallance.h"
 #include "frontend/CurrencyController.h"
+#include "frontend/Tags.h"
 
 void RubyIncrease::Start() {
   if (engine::Skeleton* figure = skeletoAnimation.Get()) figure->SetAnimation(0, "idle", true);
@@ -14,7 +15,7 @@ void RubyIncrease::Start() {
 
 void RubyIncrease::OnTriggerEnter(engine::GameObject& other) {
   // Opened once: a second ball in its last 0.2 s takes nothing more.
-  if (other.CompareTag("Sphere") && !opened_) {
+  if (other.CompareTag(Tags::BALL) && !opened_) {
     opened_ = true;
     flag = !flag;
     x = engine::Random::Range(1, 5);

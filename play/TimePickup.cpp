@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider.h"
+#include "frontend/Tags.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void TimePickup::Draw(engine::Painter& painter) {
 engine::Template TimePickup::Template(engine::ArtLibrary* art, bool collider) {
   return [art, collider](engine::GameObject& o) {
     o.SetName("BallTime");
-    o.SetTag(TAG);
+    o.SetTag(Tags::TIME_PICKUP);
     auto& pickup = o.AddComponent<TimePickup>();
     if (art) pickup.icon = art->GetSprite("icon/booster/5");
     if (collider) o.AddComponent<engine::CircleCollider>(RADIUS);

@@ -1,7 +1,7 @@
 #pragma once
 // A time pickup of a timed level: an hourglass in a pulsing blue ring, so it reads as
 // "more time" and not as the hold-the-chain item (a plain hourglass). A flying shot that
-// touches it (tagged "BallTime") takes it and gives the countdown 1 to 4 seconds. Left
+// touches it (tagged Tags::TIME_PICKUP) takes it and gives the countdown 1 to 4 seconds. Left
 // alone it goes by itself after LIFE seconds, blinking for the last BLINK_SECONDS, so the
 // field does not fill with pickups nobody can reach.
 #include "engine/core/Scene.h"
@@ -17,7 +17,6 @@ class TimePickup : public engine::Drawable {
   static constexpr float LIFE = 8;
   static constexpr float BLINK_SECONDS = 2;
   static constexpr float RADIUS = 0.3f;  // the collider and the ring
-  static constexpr const char* TAG = "BallTime";
 
   engine::Sprite icon;
 

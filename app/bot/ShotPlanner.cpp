@@ -8,6 +8,7 @@
 #include "chain/Sphere.h"
 #include "chain/SphereController.h"
 #include "engine/physics/CircleCollider.h"
+#include "frontend/Tags.h"
 #include "shooter/BallShooter.h"
 
 namespace bot {
@@ -91,7 +92,7 @@ ShotPlanner::ShotPlanner(const BallShooter& shooter, std::vector<SphereControlle
   pivot_ = shooter.Pivot().Position();
   rotates_ = shooter.type == BallShooter::Type::Rotate;
   mouth_ = glm::length(shooter.SlotPosition(BallShooter::CURRENT) - pivot_);
-  for (const engine::GameObject* item : shooter.GetScene().FindGameObjectsWithTag("Item"))
+  for (const engine::GameObject* item : shooter.GetScene().FindGameObjectsWithTag(Tags::ITEM))
     if (!item->IsDestroyed() && item->ActiveInHierarchy()) items_.push_back(item->Position());
   for (const SphereController* chain : chains_) {
     if (!chain) continue;

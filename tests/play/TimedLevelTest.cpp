@@ -3,6 +3,7 @@
 // gives the countdown more time.
 #include "PlayFixture.h"
 #include "chain/Sphere.h"
+#include "frontend/Tags.h"
 #include "play/HienTimerBall.h"
 #include "play/TimePickup.h"
 #include "play/TimerCountdown.h"
@@ -116,7 +117,7 @@ class TimePickupTest : public PlayTest {
     return Play(Level(R"({"seconds": 30, "pickupEvery": 1, "pickups": [[0.5, 1]]})"));
   }
   engine::GameObject* FirstPickup() {
-    const auto pickups = scene->FindGameObjectsWithTag(TimePickup::TAG);
+    const auto pickups = scene->FindGameObjectsWithTag(Tags::TIME_PICKUP);
     return pickups.empty() ? nullptr : pickups.front();
   }
 };
