@@ -11,7 +11,7 @@
 #include "frontend/DialogController.h"
 #include "frontend/LevelController.h"
 #include "frontend/MapController.h"
-#include "tests/frontend/flow/GameWindow.h"
+#include "tests/app/flow/GameWindow.h"
 #include "tests/support/TempDir.h"
 
 namespace {

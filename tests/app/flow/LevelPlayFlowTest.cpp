@@ -37,7 +37,7 @@
 #include "play/PlayTrace.h"
 #include "play/VideoBack.h"
 #include "shooter/BallShooter.h"
-#include "tests/frontend/flow/GameWindow.h"
+#include "tests/app/flow/GameWindow.h"
 #include "tests/support/TempDir.h"
 
 namespace {

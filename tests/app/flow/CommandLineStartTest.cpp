@@ -16,7 +16,7 @@
 #include "frontend/LevelController.h"
 #include "frontend/LevelFiles.h"
 #include "play/MainController.h"
-#include "tests/frontend/flow/GameWindow.h"
+#include "tests/app/flow/GameWindow.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
