@@ -32,26 +32,9 @@ void ShowToast(std::string_view message) {
   if (Toast* toast = Toast::instance.Get()) toast->ShowMessage(std::string(message), ShopDialog::MESSAGE_SECONDS);
 }
 
-engine::RectTransform& Node(engine::GameObject& parent, const std::string& name, glm::vec2 size, glm::vec2 position) {
-  engine::GameObject& object = parent.GetScene().CreateObject(name, &parent);
-  engine::RectTransform& rect = engine::RectTransform::Of(object);
-  rect.sizeDelta = size;
-  rect.SetAnchoredPosition(position);
-  return rect;
-}
-
-engine::UiImage& Picture(engine::GameObject& parent, const std::string& name, const engine::Sprite& sprite,
-                         glm::vec2 size, glm::vec2 position) {
-  auto& image = Node(parent, name, size, position).Object().AddComponent<engine::UiImage>();
-  image.sprite = sprite;
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  return image;
-}
-
 engine::UiImage& Rounded(engine::GameObject& parent, const std::string& name, glm::vec2 size, glm::vec2 position,
                          engine::Color color) {
-  auto& image = Node(parent, name, size, position).Object().AddComponent<engine::UiImage>();
+  auto& image = LevelLook::Node(parent, name, size, position).Object().AddComponent<engine::UiImage>();
   image.tint = color;
   image.cornerRadius = std::min(size.x, size.y) / 2;
   image.raycastTarget = false;
@@ -66,7 +49,7 @@ void BoosterRow(engine::GameObject& content, ShopDialog& shop, engine::ArtLibrar
       Rounded(content, "Booster" + std::to_string(id), ROW, {0, y}, engine::Color::Rgb(0x1C0C34, 0.55f)).Object();
 
   Rounded(row, "Dish", {40, 40}, {-ROW.x / 2 + 26, 0}, engine::Color::Rgb(0x3A1E6A));
-  Picture(row, "Picture", LevelLook::SpriteOf(art, look.picture), {34, 34}, {-ROW.x / 2 + 26, 0});
+  LevelLook::Picture(row, "Picture", LevelLook::SpriteOf(art, look.picture), {34, 34}, {-ROW.x / 2 + 26, 0});
   engine::UiImage& badge = Rounded(row, "Badge", {19, 19}, {-ROW.x / 2 + 42, 14}, engine::Color::Rgb(0xE0303C));
   engine::UiText& count =
       DialogLook::Label(badge.Object(), "Count", "", 12, {0, 0}, {30, 19}, engine::Color::Rgb(0x3A0610));
@@ -91,7 +74,7 @@ void BoosterRow(engine::GameObject& content, ShopDialog& shop, engine::ArtLibrar
     engine::RectTransform::Of(*label).SetAnchoredPosition({8, 1.5f});
     engine::RectTransform::Of(*label).sizeDelta = {40, 22};
   }
-  Picture(buy.Object(), "Ruby", LevelLook::SpriteOf(art, "icon/ruby"), {18, 18}, {-18, 2});
+  LevelLook::Picture(buy.Object(), "Ruby", LevelLook::SpriteOf(art, "icon/ruby"), {18, 18}, {-18, 2});
   buy.onClick.Subscribe(shop, [s = &shop, id] { s->OnBuyBoosterClick(id); });
 }
 
@@ -153,15 +136,15 @@ engine::Template ShopDialog::Template(engine::ArtLibrary* art) {
     // The player's rubies under the ribbon.
     engine::GameObject& purse =
         Rounded(root, "Purse", {112, 30}, {0, SHOP_PANEL.y / 2 - 60}, engine::Color::Rgb(0x12082A, 0.7f)).Object();
-    Picture(purse, "Ruby", ruby, {24, 24}, {-36, 0});
+    LevelLook::Picture(purse, "Ruby", ruby, {24, 24}, {-36, 0});
     engine::UiText& balance = DialogLook::Label(purse, "Balance", "", 18, {12, 0}, {70, 26});
     balance.Object().AddComponent<CurrencyBallance>();
 
     // The only tab: the boosters.
-    engine::GameObject& header = Node(root, "BoostersTab", {200, 18}, {0, SHOP_PANEL.y / 2 - 88}).Object();
+    engine::GameObject& header = LevelLook::Node(root, "BoostersTab", {200, 18}, {0, SHOP_PANEL.y / 2 - 88}).Object();
     engine::UiText& heading = DialogLook::Label(header, "Label", "BOOSTERS", 12, {0, 0}, {200, 18});
     heading.color = engine::Color::Rgb(0xFFD966);
-    engine::GameObject& content = Node(root, "Boosters", {ROW.x, 5 * ROW_STEP}, {0, 0}).Object();
+    engine::GameObject& content = LevelLook::Node(root, "Boosters", {ROW.x, 5 * ROW_STEP}, {0, 0}).Object();
     for (int id = 0; id < static_cast<int>(BOOSTERS.size()); ++id)
       BoosterRow(content, shop, art, id, FIRST_ROW_Y - static_cast<float>(id) * ROW_STEP);
     DialogLook::Label(root, "Price", "Every pack costs " + std::to_string(BOOSTER_PRICE) + " rubies", 12,
@@ -173,7 +156,7 @@ engine::Template ShopDialog::Template(engine::ArtLibrary* art) {
     tabs.tabContents.emplace_back(&content);
     shop.tabs = &tabs;
 
-    engine::GameObject& closeButton = Node(root, "Close", {38, 38}, {SHOP_PANEL.x / 2 - 14, SHOP_PANEL.y / 2 - 14}).Object();
+    engine::GameObject& closeButton = LevelLook::Node(root, "Close", {38, 38}, {SHOP_PANEL.x / 2 - 14, SHOP_PANEL.y / 2 - 14}).Object();
     auto& face = closeButton.AddComponent<engine::UiImage>();
     face.sprite = close;
     face.preserveAspect = true;
