@@ -11,11 +11,11 @@
 namespace engine {
 namespace {
 
-constexpr float PPU = 300;
-constexpr int SIDE = static_cast<int>(PusherRig::WORLD_SIZE * PPU);
+constexpr float PUSHER_PPU = 300;
+constexpr int PUSHER_SIDE = static_cast<int>(PusherRig::WORLD_SIZE * PUSHER_PPU);
 
-glm::vec2 P(float x, float y) { return glm::vec2(SIDE / 2.0f + x * PPU, SIDE / 2.0f - y * PPU); }
-float L(float units) { return units * PPU; }
+glm::vec2 PusherAt(float x, float y) { return glm::vec2(PUSHER_SIDE / 2.0f + x * PUSHER_PPU, PUSHER_SIDE / 2.0f - y * PUSHER_PPU); }
+float PusherLen(float units) { return units * PUSHER_PPU; }
 
 const Color BODY = Color::Rgb(0xFFB020);
 const Color BODY_DARK = Color::Rgb(0x9A5A00);
@@ -29,16 +29,16 @@ PusherRig::PusherRig() : animations_{{"push", PUSH_LENGTH}, {"idle", IDLE_LENGTH
 const std::vector<RigAnimation>& PusherRig::Animations() const { return animations_; }
 
 Raster PusherRig::Body() {
-  Raster canvas(SIDE, SIDE);
+  Raster canvas(PUSHER_SIDE, PUSHER_SIDE);
   // Shadow, then the hull, the bumper plate in front and a hatch on top.
-  canvas.Fill(Shape::Box(Rect::FromCenter(P(0.01f, -0.03f), {L(0.5f), L(0.5f)}), L(0.12f)), Color::Black().WithAlpha(0.35f),
+  canvas.Fill(Shape::Box(Rect::FromCenter(PusherAt(0.01f, -0.03f), {PusherLen(0.5f), PusherLen(0.5f)}), PusherLen(0.12f)), Color::Black().WithAlpha(0.35f),
               BlendOp::Over, 1, 10);
-  const Rect hull = Rect::FromCenter(P(0, -0.02f), {L(0.36f), L(0.42f)});
-  canvas.Fill(Shape::Box(hull, L(0.1f)).Grow(3), BODY_DARK);
-  canvas.Fill(Shape::Box(hull, L(0.1f)), Paint::Linear(hull.Min(), hull.Max(), Gradient{{0, Color::Lerp(BODY, Color::White(), 0.35f)},
+  const Rect hull = Rect::FromCenter(PusherAt(0, -0.02f), {PusherLen(0.36f), PusherLen(0.42f)});
+  canvas.Fill(Shape::Box(hull, PusherLen(0.1f)).Grow(3), BODY_DARK);
+  canvas.Fill(Shape::Box(hull, PusherLen(0.1f)), Paint::Linear(hull.Min(), hull.Max(), Gradient{{0, Color::Lerp(BODY, Color::White(), 0.35f)},
                                                                                        {0.5f, BODY}, {1, BODY_DARK}}));
   // Warning stripes across the back.
-  const Rect back{hull.x + 6, hull.y + hull.height - L(0.1f), hull.width - 12, L(0.07f)};
+  const Rect back{hull.x + 6, hull.y + hull.height - PusherLen(0.1f), hull.width - 12, PusherLen(0.07f)};
   canvas.Fill(Shape::Box(back, 4), PUSHER_INK);
   for (int i = 0; i < 5; ++i) {
     const float x = back.x + static_cast<float>(i) * back.width / 4.5f;
@@ -46,44 +46,44 @@ Raster PusherRig::Body() {
                     .Intersect(Shape::Box(back, 4)),
                 Color::Rgb(0xFFE04A));
   }
-  const glm::vec2 bumper = P(0, 0.22f);
-  canvas.Fill(Shape::Arc(bumper + glm::vec2(0, L(0.2f)), L(0.24f), L(0.07f), -PI / 2 - 0.9f, -PI / 2 + 0.9f).Grow(2.5f), PUSHER_INK);
-  canvas.Fill(Shape::Arc(bumper + glm::vec2(0, L(0.2f)), L(0.24f), L(0.07f), -PI / 2 - 0.9f, -PI / 2 + 0.9f),
-              Paint::Linear(bumper - glm::vec2(L(0.2f), 0), bumper + glm::vec2(L(0.2f), 0),
+  const glm::vec2 bumper = PusherAt(0, 0.22f);
+  canvas.Fill(Shape::Arc(bumper + glm::vec2(0, PusherLen(0.2f)), PusherLen(0.24f), PusherLen(0.07f), -PI / 2 - 0.9f, -PI / 2 + 0.9f).Grow(2.5f), PUSHER_INK);
+  canvas.Fill(Shape::Arc(bumper + glm::vec2(0, PusherLen(0.2f)), PusherLen(0.24f), PusherLen(0.07f), -PI / 2 - 0.9f, -PI / 2 + 0.9f),
+              Paint::Linear(bumper - glm::vec2(PusherLen(0.2f), 0), bumper + glm::vec2(PusherLen(0.2f), 0),
                             Gradient{{0, Color::Rgb(0x6A7280)}, {0.45f, Color::White()}, {1, Color::Rgb(0x6A7280)}}));
-  canvas.Fill(Shape::Ellipse(P(-0.06f, 0.06f), {L(0.07f), L(0.035f)}), Color::White().WithAlpha(0.5f), BlendOp::Atop, 1, 3);
-  canvas.Fill(Shape::Disc(P(0, -0.06f), L(0.045f)), STEEL);
-  canvas.Fill(Shape::Disc(P(0, -0.06f), L(0.025f)), Color::Rgb(0x5A6270));
+  canvas.Fill(Shape::Ellipse(PusherAt(-0.06f, 0.06f), {PusherLen(0.07f), PusherLen(0.035f)}), Color::White().WithAlpha(0.5f), BlendOp::Atop, 1, 3);
+  canvas.Fill(Shape::Disc(PusherAt(0, -0.06f), PusherLen(0.045f)), STEEL);
+  canvas.Fill(Shape::Disc(PusherAt(0, -0.06f), PusherLen(0.025f)), Color::Rgb(0x5A6270));
   return canvas;
 }
 
 Raster PusherRig::Treads(int frame) {
-  Raster canvas(SIDE, SIDE);
+  Raster canvas(PUSHER_SIDE, PUSHER_SIDE);
   const float phase = static_cast<float>(frame % TREAD_FRAMES) / TREAD_FRAMES;
   for (float side : {-1.0f, 1.0f}) {
-    const Rect tread = Rect::FromCenter(P(side * 0.23f, -0.02f), {L(0.1f), L(0.44f)});
-    canvas.Fill(Shape::Box(tread, L(0.04f)).Grow(2), PUSHER_INK);
-    canvas.Fill(Shape::Box(tread, L(0.04f)), Color::Rgb(0x4A4452));
+    const Rect tread = Rect::FromCenter(PusherAt(side * 0.23f, -0.02f), {PusherLen(0.1f), PusherLen(0.44f)});
+    canvas.Fill(Shape::Box(tread, PusherLen(0.04f)).Grow(2), PUSHER_INK);
+    canvas.Fill(Shape::Box(tread, PusherLen(0.04f)), Color::Rgb(0x4A4452));
     // Cleats move down the tread as the buggy drives forward.
-    const float pitch = L(0.055f);
+    const float pitch = PusherLen(0.055f);
     for (float y = tread.y - pitch + phase * pitch; y < tread.y + tread.height; y += pitch)
-      canvas.Fill(Shape::Box({tread.x + 3, y, tread.width - 6, pitch * 0.45f}, 2).Intersect(Shape::Box(tread, L(0.04f))),
+      canvas.Fill(Shape::Box({tread.x + 3, y, tread.width - 6, pitch * 0.45f}, 2).Intersect(Shape::Box(tread, PusherLen(0.04f))),
                   Color::Rgb(0x8A8494));
   }
   return canvas;
 }
 
 Raster PusherRig::Eyes(bool closed) {
-  Raster canvas(SIDE, SIDE);
+  Raster canvas(PUSHER_SIDE, PUSHER_SIDE);
   for (float side : {-1.0f, 1.0f}) {
-    const glm::vec2 eye = P(side * 0.075f, 0.1f);
+    const glm::vec2 eye = PusherAt(side * 0.075f, 0.1f);
     if (closed) {
-      canvas.Fill(Shape::Arc(eye + glm::vec2(0, -L(0.02f)), L(0.04f), 3.5f, 0.3f, PI - 0.3f), PUSHER_INK);
+      canvas.Fill(Shape::Arc(eye + glm::vec2(0, -PusherLen(0.02f)), PusherLen(0.04f), 3.5f, 0.3f, PI - 0.3f), PUSHER_INK);
     } else {
-      canvas.Fill(Shape::Ellipse(eye, {L(0.05f), L(0.06f)}).Grow(2), PUSHER_INK);
-      canvas.Fill(Shape::Ellipse(eye, {L(0.05f), L(0.06f)}), Color::White());
-      canvas.Fill(Shape::Disc(eye + glm::vec2(0, -L(0.018f)), L(0.027f)), PUSHER_INK);
-      canvas.Fill(Shape::Disc(eye + glm::vec2(-L(0.01f), -L(0.03f)), L(0.01f)), Color::White());
+      canvas.Fill(Shape::Ellipse(eye, {PusherLen(0.05f), PusherLen(0.06f)}).Grow(2), PUSHER_INK);
+      canvas.Fill(Shape::Ellipse(eye, {PusherLen(0.05f), PusherLen(0.06f)}), Color::White());
+      canvas.Fill(Shape::Disc(eye + glm::vec2(0, -PusherLen(0.018f)), PusherLen(0.027f)), PUSHER_INK);
+      canvas.Fill(Shape::Disc(eye + glm::vec2(-PusherLen(0.01f), -PusherLen(0.03f)), PusherLen(0.01f)), Color::White());
     }
   }
   return canvas;
