@@ -20,9 +20,8 @@ bool RunForScreenshot(FrameLoop& loop, std::int64_t frames, const std::string& p
     spdlog::error("Cannot take a screenshot: the renderer has no pixels to read");
     return false;
   }
-  if (!frame->WritePng(path)) return false;
-  spdlog::info("Wrote a screenshot of frame {} to {}", loop.StepCount(), path);
-  return true;
+  // The caller tells the player where the picture went.
+  return frame->WritePng(path);
 }
 
 }  // namespace engine
