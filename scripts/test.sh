@@ -16,7 +16,9 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 # (no benchmarks). CHAINBURST_SANITIZE_PASS=0 leaves it out of a quick local run.
 if [[ "${CHAINBURST_SANITIZE_PASS:-1}" != 0 ]]; then
   asan=${CHAINBURST_SANITIZE_BUILD_DIR:-build-asan}
-  # Debug: it compiles in less than half the time of an optimised build, and the suite is short.
+  # Debug, which the sanitizer option compiles at -O1 (CMakeLists.txt). Measured on 2 cores,
+  # unity batches of 32, no ccache: at -O0 the build takes 303 s and the suite 824 s (1127 s);
+  # at -O1 the build takes 720 s and the suite 289 s (1009 s), so -O1 is the faster pass.
   cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCHAINBURST_SANITIZE=ON \
     -DCHAINBURST_TESTS=ON -DCHAINBURST_BENCH=OFF >/dev/null
   cmake --build "$asan"
