@@ -10,7 +10,7 @@
 
 #include "engine/core/SafeText.h"
 #include "engine/storage/DeviceStore.h"
-#include "frontend/Settings.h"
+#include "kit/store/Settings.h"
 
 namespace app {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "app/GameFolders.h"
 #include "engine/core/SafeText.h"
-#include "frontend/AchievementEvents.h"
-#include "frontend/CPlayerPrefs.h"
+#include "kit/achievements/AchievementEvents.h"
+#include "kit/store/CPlayerPrefs.h"
 
 namespace app {
 

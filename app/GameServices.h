@@ -12,8 +12,8 @@
 
 #include "app/FolderLock.h"
 #include "engine/storage/DeviceStore.h"
-#include "frontend/GameAchievements.h"
-#include "frontend/Settings.h"
+#include "kit/achievements/GameAchievements.h"
+#include "kit/store/Settings.h"
 
 namespace app {
 

@@ -21,11 +21,11 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
-#include "frontend/Settings.h"
-#include "play/MainController.h"
-#include "play/PlayScene.h"
-#include "play/PlayTrace.h"
-#include "play/VideoBack.h"
+#include "kit/store/Settings.h"
+#include "play/level/MainController.h"
+#include "play/level/PlayScene.h"
+#include "play/level/PlayTrace.h"
+#include "play/dialogs/VideoBack.h"
 
 namespace app {
 namespace {

@@ -15,9 +15,9 @@
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Utf16.h"
 #include "engine/storage/DeviceStore.h"
-#include "frontend/CPlayerPrefs.h"
-#include "frontend/NumberText.h"
-#include "frontend/Settings.h"
+#include "kit/store/CPlayerPrefs.h"
+#include "kit/store/NumberText.h"
+#include "kit/store/Settings.h"
 
 namespace app {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "play/PlayTrace.h"
+#include "play/level/PlayTrace.h"
 
 namespace app {
 

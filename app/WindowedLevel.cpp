@@ -8,7 +8,7 @@
 #include "app/PlayInput.h"
 #include "app/TraceFile.h"
 #include "app/WindowedRunner.h"
-#include "engine/art/ArtLibrary.h"
+#include "looks/art/ArtLibrary.h"
 #include "engine/core/Random.h"
 #include "engine/core/SafeText.h"
 #include "engine/input/Recording.h"

@@ -16,8 +16,9 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/TtfTextEngine.h"
 #include "engine/render/Window.h"
-#include "frontend/Music.h"
-#include "frontend/Sound.h"
+#include "kit/sound/Music.h"
+#include "kit/sound/Sound.h"
+#include "looks/sound/SoundBank.h"
 
 namespace app {
 
@@ -59,8 +60,9 @@ int RunWindowed(const Options& options, const SceneBuilder& build, const StepHoo
   // Music and sound live on an object that survives scene changes.
   engine::GameObject& audioObject = scene.CreateObject("Audio");
   audioObject.SetPersistent(true);
-  Music::AddTo(audioObject, *audio);
-  Sound::AddTo(audioObject, *audio);
+  auto bank = std::make_shared<engine::SoundBank>();
+  Music::AddTo(audioObject, *audio, bank);
+  Sound::AddTo(audioObject, *audio, bank);
   build(scene, text.get());
   engine::FrameLoop loop(window->Renderer(), text.get(), window.get());
   loop.SetScene(&scene);

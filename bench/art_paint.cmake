@@ -1,1 +1,1 @@
-chainburst_bench(art_paint engine_art)
+chainburst_bench(art_paint looks_art)

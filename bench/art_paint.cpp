@@ -6,12 +6,12 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/art/ArtLibrary.h"
-#include "engine/art/BackdropArt.h"
-#include "engine/art/CannonArt.h"
-#include "engine/art/EffectArt.h"
-#include "engine/art/HoleArt.h"
-#include "engine/art/PusherRig.h"
+#include "looks/art/ArtLibrary.h"
+#include "looks/art/BackdropArt.h"
+#include "looks/art/CannonArt.h"
+#include "looks/art/EffectArt.h"
+#include "looks/art/HoleArt.h"
+#include "looks/art/PusherRig.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void BM_LevelFirstFrame(benchmark::State& state) {
     ArtLibrary art;
     art.GetSprite("backdrop/meadow");
     benchmark::DoNotOptimize(ArtLibrary::PaintPath({path}, "meadow").image.get());
-    for (int color = 0; color < 6; ++color) art.Ball(engine::BallKind::Normal, color);
+    for (int color = 0; color < 6; ++color) art.NormalBall(color);
     art.GetSprite("ball/shadow");
     art.GetSprite("hole/0");
     art.GetSprite("trace/0");
@@ -81,7 +81,7 @@ BENCHMARK(BM_Path)->Unit(benchmark::kMillisecond);
 void BM_BallColours(benchmark::State& state) {
   for (auto _ : state) {
     ArtLibrary art;
-    for (int color = 0; color < 6; ++color) benchmark::DoNotOptimize(art.Ball(engine::BallKind::Normal, color).body.image.get());
+    for (int color = 0; color < 6; ++color) benchmark::DoNotOptimize(art.NormalBall(color).body.image.get());
   }
 }
 BENCHMARK(BM_BallColours)->Unit(benchmark::kMillisecond);

@@ -1,1 +1,1 @@
-chainburst_bench(audio_synth engine_audio)
+chainburst_bench(audio_synth looks_sound)

@@ -1,6 +1,6 @@
 // Time to synthesize each sound of the bank from nothing (no cache): what a first request
 // costs at start-up or in play.
-#include "engine/audio/SoundBank.h"
+#include "looks/sound/SoundBank.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,1 +1,1 @@
-chainburst_bench(prefs_store game_frontend)
+chainburst_bench(prefs_store kit_store)

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/storage/DeviceStore.h"
-#include "frontend/CPlayerPrefs.h"
-#include "frontend/CurrencyController.h"
+#include "kit/store/CPlayerPrefs.h"
+#include "kit/store/CurrencyController.h"
 #include "tests/support/TempDir.h"
 
 namespace {

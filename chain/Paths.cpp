@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "frontend/Tags.h"
+#include "kit/scenes/Tags.h"
 
 void Paths::Awake() {
   instance = this;

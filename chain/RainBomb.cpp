@@ -14,7 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
-#include "frontend/Sound.h"
+#include "kit/sound/Sound.h"
 
 namespace {
 

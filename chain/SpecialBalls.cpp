@@ -11,7 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Timer.h"
-#include "frontend/Sound.h"
+#include "kit/sound/Sound.h"
 
 namespace {
 

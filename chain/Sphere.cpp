@@ -16,7 +16,7 @@
 #include "engine/core/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
-#include "frontend/Sound.h"
+#include "kit/sound/Sound.h"
 
 namespace {
 

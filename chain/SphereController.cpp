@@ -15,8 +15,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Timer.h"
-#include "frontend/Sound.h"
-#include "frontend/Tags.h"
+#include "kit/sound/Sound.h"
+#include "kit/scenes/Tags.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "frontend/CPlayerPrefs.h"
-#include "frontend/PrefKeys.h"
+#include "kit/store/CPlayerPrefs.h"
+#include "kit/store/PrefKeys.h"
 
 namespace {
 

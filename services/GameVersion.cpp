@@ -1,6 +1,6 @@
 #include "services/GameVersion.h"
 
-#include "frontend/Settings.h"
+#include "kit/store/Settings.h"
 
 std::optional<GameVersion> GameVersion::From(const Settings& settings, std::string& error) {
   const nlohmann::json& section = settings.Section("gameVersion");

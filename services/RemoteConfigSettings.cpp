@@ -1,6 +1,6 @@
 #include "services/RemoteConfigSettings.h"
 
-#include "frontend/Settings.h"
+#include "kit/store/Settings.h"
 
 std::optional<RemoteConfigSettings> RemoteConfigSettings::From(const Settings& settings, std::string& error) {
   const nlohmann::json& section = settings.Section("remoteConfig");

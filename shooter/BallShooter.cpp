@@ -16,10 +16,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiHitTest.h"
-#include "frontend/DialogController.h"
-#include "frontend/GetCanonData.h"
-#include "frontend/NimbrelUtils.h"
-#include "frontend/Sound.h"
+#include "kit/dialogs/DialogController.h"
+#include "kit/store/GetCanonData.h"
+#include "kit/store/NimbrelUtils.h"
+#include "kit/sound/Sound.h"
 #include "shooter/ShooterOutlet.h"
 
 void BallShooter::Awake() { instance = this; }

@@ -1,8 +1,8 @@
 #include "shooter/ShooterBuilder.h"
 
 #include "engine/anim/Skeleton.h"
-#include "engine/art/ArtLibrary.h"
-#include "engine/art/CannonRig.h"
+#include "looks/art/ArtLibrary.h"
+#include "looks/art/CannonRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider.h"

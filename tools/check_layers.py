@@ -24,11 +24,20 @@ LAYERS = [
     ["engine/input", "engine/physics", "engine/audio"],
     ["engine/render"],
     ["engine/ui", "engine/anim"],
-    ["engine/art"],
-    ["frontend"],
+    ["engine/raster"],
+    ["kit/outlets"],
+    ["kit/store"],
+    ["kit/sound"],
+    ["kit/achievements", "kit/scenes"],
+    ["kit/fitting", "kit/widgets"],
+    ["kit/dialogs"],
     ["chain"],
+    ["looks/art", "looks/sound"],
+    ["looks/menus"],
     ["shooter"],
     ["play"],
+    ["screens/menus"],
+    ["screens/home", "screens/map"],
     ["services"],
     ["app/bot", "app/gallery"],
     ["app"],
@@ -43,7 +52,7 @@ SOURCE_SUFFIXES = {".h", ".cpp"}
 def folder_of(relative):
     """The layer folder a repository path belongs to: the longest listed prefix."""
     parts = pathlib.PurePosixPath(relative).parts
-    for length in (2, 1):
+    for length in (2, 1):  # kit/store/X.h is kit/store's; play/level/X.h is play's
         candidate = "/".join(parts[:length])
         if len(parts) > length and candidate in RANK:
             return candidate
@@ -57,6 +66,8 @@ def libraries(repo):
     files = [repo / "CMakeLists.txt"] + [f for top in tops if (repo / top).is_dir() for f in (repo / top).rglob("CMakeLists.txt")]
     for cmake in (f for f in files if f.is_file()):
         for name, folder, links in LIBRARY.findall(cmake.read_text(encoding="utf-8", errors="replace")):
+            # "play/*": one library of the sources in the folder's subfolders.
+            folder = folder.strip('"').removesuffix("/*")
             if folder in RANK:
                 found[folder] = (name, set(links.split()))
     return found

@@ -10,7 +10,7 @@ xor) as a JSON fixture that the C++ store is checked against.
 
 Regenerate the fixture from the repository root with:
 
-    python3 tools/prefs_vectors.py > tests/frontend/data/prefs_vectors.json
+    python3 tools/prefs_vectors.py > tests/kit/store/data/prefs_vectors.json
 
 The build constants (the store salt and the 13-byte derivation salt) are read
 from assets/settings.json, key "store" -> {"salt": int, "derivationSalt": hex}.
@@ -30,7 +30,7 @@ import sys
 from fractions import Fraction
 
 SETTINGS_PATH = pathlib.Path(__file__).resolve().parent.parent / "assets" / "settings.json"
-COMMAND = "python3 tools/prefs_vectors.py > tests/frontend/data/prefs_vectors.json"
+COMMAND = "python3 tools/prefs_vectors.py > tests/kit/store/data/prefs_vectors.json"
 
 PBKDF2_ITERATIONS = 1000
 AES_KEY_BYTES = 32

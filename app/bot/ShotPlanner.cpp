@@ -8,7 +8,7 @@
 #include "chain/Sphere.h"
 #include "chain/SphereController.h"
 #include "engine/physics/CircleCollider.h"
-#include "frontend/Tags.h"
+#include "kit/scenes/Tags.h"
 #include "shooter/BallShooter.h"
 
 namespace bot {

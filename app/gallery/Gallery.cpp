@@ -10,11 +10,11 @@
 #include "app/gallery/GalleryMotion.h"
 #include "app/gallery/GalleryPager.h"
 #include "engine/anim/Skeleton.h"
-#include "engine/art/ArtLibrary.h"
-#include "engine/art/BackdropArt.h"
-#include "engine/art/BallSprite.h"
-#include "engine/art/Palette.h"
-#include "engine/art/SequenceSprite.h"
+#include "looks/art/ArtLibrary.h"
+#include "looks/art/BackdropArt.h"
+#include "looks/art/BallSprite.h"
+#include "looks/art/Palette.h"
+#include "engine/render/SequenceSprite.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,7 +23,6 @@ namespace app {
 namespace {
 
 using engine::ArtLibrary;
-using engine::BallKind;
 using engine::GameObject;
 using engine::Scene;
 
@@ -121,26 +120,26 @@ void BallsPage(PageBuilder& page) {
   const auto cells = Grid(4, 5);
   std::size_t k = 0;
   for (int color = 0; color < 6; ++color, ++k) {
-    page.Ball(art.Ball(BallKind::Normal, color), cells[k].center, Fit(cells[k]), 40 + 12.0f * static_cast<float>(color));
+    page.Ball(art.NormalBall(color), cells[k].center, Fit(cells[k]), 40 + 12.0f * static_cast<float>(color));
     page.CellLabel(cells[k], std::string(engine::Palette::Ball(color).name));
   }
-  page.Ball(art.Ball(BallKind::Black), cells[k].center, Fit(cells[k]), 50);
+  page.Ball(art.Ball(SphereKind::Black), cells[k].center, Fit(cells[k]), 50);
   page.CellLabel(cells[k++], "black");
-  page.Ball(art.Ball(BallKind::Hidden), cells[k].center, Fit(cells[k]), 50);
+  page.Ball(art.Ball(SphereKind::Hidden), cells[k].center, Fit(cells[k]), 50);
   page.CellLabel(cells[k++], "hidden");
   // The colour-blind symbols, over balls that keep rolling under them.
   for (int color = 0; color < 6; ++color, ++k) {
-    page.Ball(art.Ball(BallKind::Normal, color), cells[k].center, Fit(cells[k]), -45);
+    page.Ball(art.NormalBall(color), cells[k].center, Fit(cells[k]), -45);
     page.Picture(art.GetSprite("ball/symbol/" + std::to_string(color)), cells[k], Z_OVER, Fit(cells[k]));
     page.CellLabel(cells[k], "symbol " + std::to_string(color));
   }
   page.Picture(art.GetSprite("ball/shadow"), {cells[k].center - glm::vec2(-0.04f, 0.08f), cells[k].size}, Z_SHADOW, Fit(cells[k]));
-  page.Ball(art.Ball(BallKind::Normal, 4), cells[k].center, Fit(cells[k]), 30);
+  page.Ball(art.NormalBall(4), cells[k].center, Fit(cells[k]), 30);
   page.CellLabel(cells[k++], "shadow");
   page.Picture(art.GetSprite("ball/gloss"), cells[k], Z_BALL, Fit(cells[k]));
   page.CellLabel(cells[k++], "gloss");
   for (int layers = 1; layers <= 4; ++layers, ++k) {
-    page.Ball(art.Ball(BallKind::Normal, layers + 1), cells[k].center, Fit(cells[k]) * 0.95f, 0);
+    page.Ball(art.NormalBall(layers + 1), cells[k].center, Fit(cells[k]) * 0.95f, 0);
     page.Picture(art.GetSprite("ice/" + std::to_string(layers)), cells[k], Z_OVER, Fit(cells[k]) * 0.95f);
     page.CellLabel(cells[k], "ice " + std::to_string(layers));
   }
@@ -149,10 +148,10 @@ void BallsPage(PageBuilder& page) {
 void SpecialsPage(PageBuilder& page) {
   ArtLibrary& art = page.Art();
   const auto cells = Grid(4, 6);
-  const std::pair<BallKind, const char*> kinds[] = {
-      {BallKind::MultiColor, "multicolor"}, {BallKind::Bomb, "bomb"},   {BallKind::Fire, "fire"},     {BallKind::Thunder, "thunder"},
-      {BallKind::Ultimate, "ultimate"},     {BallKind::Laser, "laser"}, {BallKind::Arrow, "arrow"},   {BallKind::Ghost, "ghost"},
-      {BallKind::Stone, "stone"}};
+  const std::pair<SphereKind, const char*> kinds[] = {
+      {SphereKind::MultiColor, "multicolor"}, {SphereKind::Bomb, "bomb"},   {SphereKind::Fire, "fire"},     {SphereKind::Thunder, "thunder"},
+      {SphereKind::Ultimate, "ultimate"},     {SphereKind::Laser, "laser"}, {SphereKind::Arrow, "arrow"},   {SphereKind::Ghost, "ghost"},
+      {SphereKind::Stone, "stone"}};
   std::size_t k = 0;
   for (const auto& [kind, name] : kinds) {
     const engine::BallLook look = art.Ball(kind);
@@ -160,14 +159,14 @@ void SpecialsPage(PageBuilder& page) {
     page.CellLabel(cells[k++], name);
   }
   // The time bomb counts down, one digit a second.
-  GameObject& bomb = page.Ball(art.Ball(BallKind::TimeBomb, 9), cells[k].center, Fit(cells[k]) * 0.9f, 0);
+  GameObject& bomb = page.Ball(art.Ball(SphereKind::BombTime, 9), cells[k].center, Fit(cells[k]) * 0.9f, 0);
   engine::Ref<engine::BallSprite> bombSprite(bomb.GetComponent<engine::BallSprite>());
   bomb.AddComponent<GalleryTicker>(0.3f, [&art, bombSprite](int n) {
-    if (auto* s = bombSprite.Get()) s->SetLook(art.Ball(BallKind::TimeBomb, 9 - n % 10));
+    if (auto* s = bombSprite.Get()) s->SetLook(art.Ball(SphereKind::BombTime, 9 - n % 10));
   });
   page.CellLabel(cells[k++], "timebomb");
   for (int color = 0; color < 6; ++color, ++k) {
-    page.Ball(art.Ball(BallKind::ColorChange, color), cells[k].center, Fit(cells[k]) * 0.9f, 0);
+    page.Ball(art.Ball(SphereKind::Color, color), cells[k].center, Fit(cells[k]) * 0.9f, 0);
     page.CellLabel(cells[k], "color " + std::to_string(color));
   }
   for (int path = 0; path < 2; ++path, ++k) {
@@ -209,8 +208,8 @@ void RigsPage(PageBuilder& page) {
     const float scale = cell.size / 1.25f;
     engine::Skeleton& cannon = page.Rig(art.Cannon(), cell.center, scale);
     // The current ball sits in the mouth, the next one in the socket behind the dome.
-    page.Ball(art.Ball(BallKind::Normal, skin), cell.center + engine::CannonRig::MouthOffset() * scale, scale, 0, Z_RIG - 0.5f);
-    page.Ball(art.Ball(BallKind::Normal, skin + 2), cell.center + engine::CannonRig::NextBallOffset() * scale, scale * 0.55f, 0, Z_RIG - 0.5f);
+    page.Ball(art.NormalBall(skin), cell.center + engine::CannonRig::MouthOffset() * scale, scale, 0, Z_RIG - 0.5f);
+    page.Ball(art.NormalBall(skin + 2), cell.center + engine::CannonRig::NextBallOffset() * scale, scale * 0.55f, 0, Z_RIG - 0.5f);
     const std::string n = std::to_string(skin);
     GalleryLabel& label = page.CellLabel(cell, "");
     label.text = "skin " + n + ": ";
@@ -346,7 +345,7 @@ void LevelPage(PageBuilder& page, const std::string& theme, int seed) {
     for (int i = 0; i < 16; ++i) {
       // Runs of one or two colours, as a real chain has.
       if ((i * 7 + seed) % 3 != 0) color = (color * 5 + 3 + i) % 6;
-      const engine::BallLook look = i == 5 ? art.Ball(BallKind::Hidden) : i == 11 ? art.Ball(BallKind::Stone) : art.Ball(BallKind::Normal, color);
+      const engine::BallLook look = i == 5 ? art.Ball(SphereKind::Hidden) : i == 11 ? art.Ball(SphereKind::Stone) : art.NormalBall(color);
       GameObject& shadow = page.Object("Shadow", {0, 0}, Z_SHADOW);
       shadow.AddComponent<engine::SpriteRenderer>(art.GetSprite("ball/shadow"));
       GameObject& ball = page.Object("Ball", {0, 0}, Z_BALL);
@@ -370,8 +369,8 @@ void LevelPage(PageBuilder& page, const std::string& theme, int seed) {
   auto& cannon = *cannonObject.GetComponent<engine::Skeleton>();
   page.Root().AddComponent<GalleryRigCycler>(cannon, std::vector<std::string>{"idle" + std::to_string(skin), "ban" + std::to_string(skin)},
                                              0.7f, nullptr);
-  page.Ball(art.Ball(BallKind::Normal, seed + 1), engine::CannonRig::MouthOffset(), 1, 0, -0.5f).SetParent(&cannonObject, false);
-  GameObject& next = page.Ball(art.Ball(BallKind::Normal, seed + 4), engine::CannonRig::NextBallOffset(), 0.55f, 0, -0.5f);
+  page.Ball(art.NormalBall(seed + 1), engine::CannonRig::MouthOffset(), 1, 0, -0.5f).SetParent(&cannonObject, false);
+  GameObject& next = page.Ball(art.NormalBall(seed + 4), engine::CannonRig::NextBallOffset(), 0.55f, 0, -0.5f);
   next.SetParent(&cannonObject, false);
 }
 

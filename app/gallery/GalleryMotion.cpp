@@ -2,7 +2,7 @@
 
 #include "app/gallery/GalleryLabel.h"
 #include "engine/anim/Skeleton.h"
-#include "engine/art/SequenceSprite.h"
+#include "engine/render/SequenceSprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 

@@ -13,7 +13,7 @@
 #include "app/WindowedLevel.h"
 #include "app/WindowedRunner.h"
 #include "app/gallery/Gallery.h"
-#include "engine/art/ArtLibrary.h"
+#include "looks/art/ArtLibrary.h"
 
 int main(int argc, char** argv) {
   // Standard output carries only what a caller reads (a headless run's result line, the

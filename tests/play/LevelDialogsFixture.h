@@ -12,15 +12,15 @@
 
 #include "chain/GameState.h"
 #include "engine/core/GameObject.h"
-#include "frontend/Dialog.h"
-#include "frontend/DialogController.h"
-#include "frontend/Toast.h"
-#include "play/CompleteDialog.h"
-#include "play/LevelDialogs.h"
-#include "play/LevelDialogsOutlet.h"
-#include "play/PauseDialog.h"
-#include "play/QuitGameDialog.h"
-#include "tests/frontend/DialogTestSupport.h"
+#include "kit/dialogs/Dialog.h"
+#include "kit/dialogs/DialogController.h"
+#include "kit/dialogs/Toast.h"
+#include "play/dialogs/CompleteDialog.h"
+#include "play/dialogs/LevelDialogs.h"
+#include "play/dialogs/LevelDialogsOutlet.h"
+#include "play/dialogs/PauseDialog.h"
+#include "play/dialogs/QuitGameDialog.h"
+#include "tests/support/DialogTestSupport.h"
 
 namespace leveltest {
 

@@ -17,11 +17,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "frontend/Sound.h"
-#include "play/MainController.h"
-#include "play/PlayScene.h"
-#include "play/PlayTrace.h"
+#include "kit/sound/Sound.h"
+#include "play/level/MainController.h"
+#include "play/level/PlayScene.h"
+#include "play/level/PlayTrace.h"
 #include "shooter/BallShooter.h"
+#include "tests/support/NamedClips.h"
 #include "tests/support/TempDir.h"
 
 namespace playtest {
@@ -32,7 +33,7 @@ class PlayTest : public ::testing::Test {
     engine::Time::Reset();
     engine::Random::Seed(11);
     MainController::overnomore = 0;
-    Sound::AddTo(scene->CreateObject("Sound"), audio);
+    Sound::AddTo(scene->CreateObject("Sound"), audio, std::make_shared<frontendtest::NamedClips>());
   }
   void TearDown() override { scene.reset(); }
 

@@ -3,10 +3,10 @@
 // be read back.
 #include <optional>
 
-#include "PlayFixture.h"
+#include "tests/play/PlayFixture.h"
 #include "engine/storage/DeviceStore.h"
-#include "frontend/CPlayerPrefs.h"
-#include "tests/frontend/PrefsTestSupport.h"
+#include "kit/store/CPlayerPrefs.h"
+#include "tests/support/PrefsTestSupport.h"
 #include "tests/support/TempDir.h"
 
 namespace playtest {

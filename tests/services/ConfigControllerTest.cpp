@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
-#include "frontend/CPlayerPrefs.h"
-#include "tests/frontend/PrefsTestSupport.h"
+#include "kit/store/CPlayerPrefs.h"
+#include "tests/support/PrefsTestSupport.h"
 #include "tests/support/HttpTestServer.h"
 
 namespace {

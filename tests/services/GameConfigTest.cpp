@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frontend/Settings.h"
+#include "kit/store/Settings.h"
 #include "services/GameVersion.h"
 #include "services/RemoteConfigSettings.h"
 

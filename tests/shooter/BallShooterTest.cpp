@@ -7,13 +7,13 @@
 
 #include "ShooterFixture.h"
 #include "engine/anim/Skeleton.h"
-#include "engine/art/CannonRig.h"
+#include "looks/art/CannonRig.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
-#include "frontend/Dialog.h"
-#include "frontend/DialogController.h"
-#include "frontend/GetCanonData.h"
+#include "kit/dialogs/Dialog.h"
+#include "kit/dialogs/DialogController.h"
+#include "kit/store/GetCanonData.h"
 
 namespace shootertest {
 namespace {

@@ -10,12 +10,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/art/BallSprite.h"
+#include "looks/art/BallSprite.h"
 #include "engine/ui/UiText.h"
-#include "frontend/ColorBlindAid.h"
-#include "frontend/LevelController.h"
-#include "frontend/LevelFiles.h"
-#include "play/MainController.h"
+#include "looks/menus/ColorBlindAid.h"
+#include "kit/store/LevelController.h"
+#include "kit/store/LevelFiles.h"
+#include "play/level/MainController.h"
 #include "tests/app/flow/GameWindow.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"

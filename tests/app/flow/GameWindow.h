@@ -19,7 +19,7 @@
 #include "app/GameFlow.h"
 #include "app/GameServices.h"
 #include "app/bot/BotPlayer.h"
-#include "engine/art/ArtLibrary.h"
+#include "looks/art/ArtLibrary.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Scene.h"
@@ -31,11 +31,11 @@
 #include "engine/render/TtfTextEngine.h"
 #include "engine/render/Window.h"
 #include "engine/ui/RectTransform.h"
-#include "frontend/DialogController.h"
-#include "frontend/LevelFiles.h"
-#include "frontend/Music.h"
-#include "frontend/SceneLoader.h"
-#include "frontend/Sound.h"
+#include "kit/dialogs/DialogController.h"
+#include "kit/store/LevelFiles.h"
+#include "kit/sound/Music.h"
+#include "kit/scenes/SceneLoader.h"
+#include "kit/sound/Sound.h"
 
 namespace flowtest {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
-#include "frontend/CPlayerPrefs.h"
-#include "frontend/DialogController.h"
-#include "frontend/LevelController.h"
-#include "frontend/MapController.h"
+#include "kit/store/CPlayerPrefs.h"
+#include "kit/dialogs/DialogController.h"
+#include "kit/store/LevelController.h"
+#include "screens/map/MapController.h"
 #include "tests/app/flow/GameWindow.h"
 #include "tests/support/TempDir.h"
 

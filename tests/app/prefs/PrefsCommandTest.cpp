@@ -12,8 +12,8 @@
 
 #include "app/GameFolders.h"
 #include "engine/storage/DeviceStore.h"
-#include "frontend/CPlayerPrefs.h"
-#include "frontend/Settings.h"
+#include "kit/store/CPlayerPrefs.h"
+#include "kit/store/Settings.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "engine/audio/MusicRenderer.h"
-#include "tests/engine/audio/ClipAnalysis.h"
+#include "tests/support/ClipAnalysis.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "engine/audio/Reverb.h"
 #include "engine/audio/SynthMath.h"
 #include "engine/audio/SynthNoise.h"
-#include "tests/engine/audio/ClipAnalysis.h"
+#include "tests/support/ClipAnalysis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,2 +1,2 @@
 // Engine code must know nothing of the game.
-#include "frontend/Sound.h"
+#include "kit/sound/Sound.h"

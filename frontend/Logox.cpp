@@ -1,8 +1,0 @@
-#include "frontend/Logox.h"
-
-#include "engine/core/GameObject.h"
-#include "frontend/TallScreen.h"
-
-void Logox::Start() {
-  if (TallScreen::RatioHundredths() >= 200) Object().SetLocalPosition(TallScreen::OnCanvas(0, 420));
-}

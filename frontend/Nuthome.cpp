@@ -1,8 +1,0 @@
-#include "frontend/Nuthome.h"
-
-#include "engine/core/GameObject.h"
-#include "frontend/TallScreen.h"
-
-void Nuthome::Start() {
-  if (TallScreen::RatioHundredths() >= 200) Object().SetLocalPosition(TallScreen::OnCanvas(-191, -460));
-}

@@ -1,6 +1,0 @@
-#include "frontend/OnComplete.h"
-
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-
-void OnComplete::OnMoveComplete() { GetScene().Destroy(Object()); }

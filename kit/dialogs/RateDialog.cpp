@@ -1,0 +1,16 @@
+#include "kit/dialogs/RateDialog.h"
+
+#include "kit/scenes/CUtils.h"
+#include "kit/store/NimbrelUtils.h"
+
+void RateDialog::OnYesClick() {
+  if (!isShowing) return;
+  YesNoDialog::OnYesClick();
+  CUtils::RateGame();
+}
+
+void RateDialog::OnNoClick() {
+  if (!isShowing) return;
+  YesNoDialog::OnNoClick();
+  Nimbrel::Utils::SetAskRateTime();
+}

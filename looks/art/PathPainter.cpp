@@ -1,0 +1,172 @@
+#include "looks/art/PathPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <glm/geometric.hpp>
+
+namespace engine {
+namespace {
+
+float Smooth(float edge0, float edge1, float x) {
+  const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+// The nearest distance to any path and the path length at that nearest point, per pixel.
+struct DistanceField {
+  int width, height;
+  std::vector<float> distance, along;
+
+  DistanceField(int w, int h)
+      : width(w), height(h), distance(static_cast<std::size_t>(w) * h, 1e9f),
+        along(static_cast<std::size_t>(w) * h, 0) {}
+
+  void Stamp(glm::vec2 a, glm::vec2 b, float startLength, float reach) {
+    const glm::vec2 ab = b - a;
+    const float len2 = glm::dot(ab, ab), len = std::sqrt(len2);
+    const int x0 = std::max(0, static_cast<int>(std::floor(std::min(a.x, b.x) - reach)));
+    const int x1 = std::min(width, static_cast<int>(std::ceil(std::max(a.x, b.x) + reach)) + 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y) - reach)));
+    const int y1 = std::min(height, static_cast<int>(std::ceil(std::max(a.y, b.y) + reach)) + 1);
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+        const float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+        const glm::vec2 off = p - (a + ab * t);
+        const float d2 = glm::dot(off, off);
+        const std::size_t i = static_cast<std::size_t>(y) * width + x;
+        if (d2 < distance[i] * distance[i]) {
+          distance[i] = std::sqrt(d2);
+          along[i] = startLength + t * len;
+        }
+      }
+  }
+
+  // Bilinear lookups at a point in field pixels. The distance varies smoothly away from
+  // the centre line, so a field of a quarter of the picture's resolution is exact enough.
+  float Sample(const std::vector<float>& values, glm::vec2 p) const {
+    const float fx = std::clamp(p.x - 0.5f, 0.0f, static_cast<float>(width - 1));
+    const float fy = std::clamp(p.y - 0.5f, 0.0f, static_cast<float>(height - 1));
+    const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+    const int x1 = std::min(x0 + 1, width - 1), y1 = std::min(y0 + 1, height - 1);
+    const float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+    auto at = [&](int x, int y) { return values[static_cast<std::size_t>(y) * width + x]; };
+    return (at(x0, y0) * (1 - tx) + at(x1, y0) * tx) * (1 - ty) + (at(x0, y1) * (1 - tx) + at(x1, y1) * tx) * ty;
+  }
+};
+
+constexpr float FIELD_SCALE = 0.25f;  // field pixels per picture pixel
+
+}  // namespace
+
+PathStyle PathStyle::ForTheme(std::string_view theme) {
+  PathStyle s;
+  if (theme == "desert") {
+    s.bed = Color::Rgb(0x5A3A22);
+    s.bedMiddle = Color::Rgb(0x8A6040);
+    s.lipLight = Color::Rgb(0xFFF0D0);
+    s.lipDark = Color::Rgb(0xB88A58);
+  } else if (theme == "ocean") {
+    s.bed = Color::Rgb(0x0E2A40);
+    s.bedMiddle = Color::Rgb(0x24506A);
+    s.lipLight = Color::Rgb(0xF0F6E8);
+    s.lipDark = Color::Rgb(0x9AB0B0);
+    s.sleeper = Color::Rgb(0x081A2A).WithAlpha(0.5f);
+  } else if (theme == "night") {
+    s.bed = Color::Rgb(0x120E2A);
+    s.bedMiddle = Color::Rgb(0x2E2858);
+    s.lipLight = Color::Rgb(0xC8D0FF);
+    s.lipDark = Color::Rgb(0x6A6AB0);
+    s.sleeper = Color::Rgb(0x9A9AFF).WithAlpha(0.18f);
+  } else if (theme == "candy") {
+    s.bed = Color::Rgb(0x5A2448);
+    s.bedMiddle = Color::Rgb(0x8A4070);
+    s.lipLight = Color::Rgb(0xFFFFFF);
+    s.lipDark = Color::Rgb(0xE8A8C8);
+    s.sleeper = Color::Rgb(0xFFFFFF).WithAlpha(0.2f);
+  }
+  return s;
+}
+
+Raster PathPainter::Paint(const std::vector<std::vector<glm::vec2>>& paths, const Rect& area, float pixelsPerUnit,
+                          const PathStyle& style) {
+  const int width = std::max(1, static_cast<int>(std::lround(area.width * pixelsPerUnit)));
+  const int height = std::max(1, static_cast<int>(std::lround(area.height * pixelsPerUnit)));
+  Raster canvas(width, height);
+  const float half = style.width / 2 * pixelsPerUnit;
+  const float lip = style.lip * pixelsPerUnit;
+  const float shadow = style.shadow * pixelsPerUnit;
+  const float spacing = std::max(style.sleeperSpacing * pixelsPerUnit, 4.0f);
+  const glm::vec2 shadowOffset(0, shadow * 0.6f);
+  auto toPixels = [&](glm::vec2 w) {
+    return glm::vec2((w.x - area.x) * pixelsPerUnit, (area.y + area.height - w.y) * pixelsPerUnit);
+  };
+
+  DistanceField field(static_cast<int>(std::ceil(static_cast<float>(width) * FIELD_SCALE)),
+                      static_cast<int>(std::ceil(static_cast<float>(height) * FIELD_SCALE)));
+  const float reach = half + shadow + shadowOffset.y + 4;
+  std::vector<glm::vec2> mouths;
+  for (const auto& path : paths) {
+    if (path.size() < 2) continue;
+    float length = 0;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+      const glm::vec2 a = toPixels(path[i]), b = toPixels(path[i + 1]);
+      field.Stamp(a * FIELD_SCALE, b * FIELD_SCALE, length * FIELD_SCALE, reach * FIELD_SCALE);
+      length += glm::length(b - a);
+    }
+    mouths.push_back(toPixels(path.front()));
+  }
+
+  const float far = reach * FIELD_SCALE;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const glm::vec2 p = glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) * FIELD_SCALE;
+      // Pixels whose nearest field cell is far from every path are left clear.
+      const float nearest = field.distance[static_cast<std::size_t>(std::min(static_cast<int>(p.y), field.height - 1)) * field.width +
+                                           std::min(static_cast<int>(p.x), field.width - 1)];
+      if (nearest > far) continue;
+      const float d = field.Sample(field.distance, p) / FIELD_SCALE;
+      const float bedEdge = half - lip;
+      Color out;
+      if (d < bedEdge - 0.5f) {
+        // The bed, darker towards its walls, crossed by sleepers.
+        const float u = d / std::max(bedEdge, 1.0f);
+        out = Color::Lerp(style.bedMiddle, style.bed, u * u);
+        float phase = field.Sample(field.along, p) / FIELD_SCALE / spacing;
+        phase -= std::floor(phase);
+        if (phase < 0.24f && d < bedEdge * 0.9f) {
+          const float sleeper = (1 - Smooth(0.16f, 0.24f, phase)) * Smooth(0.0f, 0.04f, phase) *
+                                (1 - Smooth(bedEdge * 0.75f, bedEdge * 0.9f, d));
+          out = Color::Lerp(out, style.sleeper.WithAlpha(1), sleeper * style.sleeper.a);
+        }
+      } else {
+        // The shadow cast down-screen, under the lip.
+        const float ds = field.Sample(field.distance, p - shadowOffset * FIELD_SCALE) / FIELD_SCALE;
+        out = Color::Black().WithAlpha(0.4f * (1 - Smooth(half - 2, half + shadow, ds)));
+        const float inside = 1 - Smooth(half - 0.5f, half + 0.5f, d);
+        if (inside > 0) {
+          // The lip: lit on its outer slope, darker where it falls into the bed.
+          const float u = std::clamp((d - bedEdge) / std::max(lip, 1.0f), 0.0f, 1.0f);
+          const Color groove = Color::Lerp(style.lipDark, style.lipLight, std::sqrt(u));
+          const float a = inside + out.a * (1 - inside);
+          const float under = out.a * (1 - inside);
+          out = {(groove.r * inside + out.r * under) / a, (groove.g * inside + out.g * under) / a,
+                 (groove.b * inside + out.b * under) / a, a};
+        }
+        if (out.a <= 0) continue;
+      }
+      canvas.Put(x, y, out);
+    }
+
+  // Where each chain comes in: a dark tunnel mouth with a stone ring.
+  for (const glm::vec2& m : mouths) {
+    canvas.Fill(Shape::Disc(m, half * 1.25f), Color::Rgb(0x1A1410), BlendOp::Over, 0.9f);
+    canvas.Fill(Shape::Ring(m, half * 1.25f, lip * 1.4f), Paint::Linear(m - glm::vec2(half), m + glm::vec2(half),
+                                                                        Gradient(style.lipLight, style.lipDark)));
+  }
+  return canvas;
+}
+
+}  // namespace engine

@@ -1,6 +1,0 @@
-#include "play/UICamera.h"
-
-void UICamera::Awake() {
-  instance = this;
-  CCamera::Awake();
-}

@@ -1,0 +1,86 @@
+#include "play/dialogs/Guide.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "chain/WaveTokens.h"
+#include "engine/core/Timer.h"
+
+void Guide::Show() {
+  if (engine::GameObject* shown = content.Get()) shown->SetActive(true);
+  if (autoHideAfterTime != STAYS) engine::Timer::Schedule(*this, autoHideAfterTime, [this] { Done(); });
+}
+
+void Guide::Done() {
+  if (engine::GameObject* shown = content.Get()) shown->SetActive(false);
+}
+
+bool Guide::IsShowing() const {
+  const engine::GameObject* shown = content.Get();
+  return shown && shown->ActiveSelf();
+}
+
+namespace {
+
+bool AnyToken(const Attacks& level, bool (*wanted)(const WaveToken&)) {
+  for (const Attack& wave : level.attacks)
+    for (const std::string& token : WaveTokens::Split(wave.listBalls))
+      if (wanted(WaveTokens::Read(token))) return true;
+  return false;
+}
+
+}  // namespace
+
+bool Guide::Fits(Type type, const Attacks& level) {
+  switch (type) {
+    case Type::SwitchBalls:
+    case Type::TipSkipBall:
+    case Type::TipSwitchBalls:
+    case Type::ngaunhien:
+    case Type::lua:
+      return true;
+    case Type::bomtime:
+      return AnyToken(level, [](const WaveToken& t) { return t.kind == SphereKind::BombTime; });
+    case Type::bang:
+      return AnyToken(level, [](const WaveToken& t) { return t.iceLayers > 0; });
+    case Type::boss:
+    case Type::bossxanh:
+    case Type::khicau:
+    case Type::bossbang:
+    case Type::bossbien:
+    case Type::banhno:
+      return false;
+  }
+  return false;
+}
+
+std::optional<Guide::Type> Guide::ForLevel(int level) {
+  struct Row {
+    Type type;
+    std::vector<int> levels;
+  };
+  static const Row TABLE[] = {
+      {Type::TipSkipBall, {2, 4}},
+      {Type::TipSwitchBalls, {5, 7, 34444}},
+      {Type::boss, {310, 320, 330, 340, 350, 420, 440}},
+      {Type::bossxanh, {20, 40, 60, 80, 100, 410, 430}},
+      {Type::khicau, {8, 12, 23, 30000}},
+      {Type::bang, {2500, 3500, 7000}},
+      {Type::bossbang, {210, 220, 230, 240, 250, 260}},
+      {Type::bossbien, {6, 19}},
+      {Type::banhno, {120, 140, 160, 180, 200}},
+      {Type::bomtime, {10, 35, 69, 83, 134, 219, 313, 851}},
+  };
+  for (const Row& row : TABLE)
+    if (std::find(row.levels.begin(), row.levels.end(), level) != row.levels.end()) return row.type;
+  return std::nullopt;
+}
+
+std::string_view Guide::TypeName(Type type) {
+  static constexpr std::array<std::string_view, TYPE_COUNT> NAMES{
+      "SwitchBalls", "TipSkipBall", "TipSwitchBalls", "boss",     "bossxanh", "ngaunhien", "lua",
+      "khicau",      "bang",        "bossbang",       "bossbien", "banhno",   "bomtime"};
+  const auto index = static_cast<std::size_t>(type);
+  return index < NAMES.size() ? NAMES[index] : "Unknown";
+}

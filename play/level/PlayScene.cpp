@@ -1,0 +1,64 @@
+#include "play/level/PlayScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "kit/scenes/CUtils.h"
+#include "kit/store/GetCanonData.h"
+#include "kit/scenes/Tags.h"
+#include "play/level/Bound.h"
+#include "play/hud/Compliment.h"
+#include "play/hud/HangKelvo.h"
+#include "play/dialogs/LevelDialogs.h"
+#include "play/level/MainController.h"
+#include "play/level/MonoUtils.h"
+#include "play/hud/PlayHud.h"
+#include "play/items/TimePickup.h"
+#include "play/level/UICamera.h"
+#include "shooter/ShooterBuilder.h"
+
+MainController& BuildPlayScene(engine::Scene& scene, const PlaySetup& setup) {
+  engine::GameObject& camera = scene.CreateObject("Main Camera");
+  camera.SetPosition({0, 0, -10});
+  camera.AddComponent<engine::Camera>().backgroundColor = engine::Color::Rgb(0x1B2530);
+  camera.AddComponent<UICamera>();
+
+  scene.CreateObject("MonoUtils").AddComponent<MonoUtils>(setup.art, setup.colliders);
+
+  // The shooter before the chains (made at level start): it looks at the pointer before
+  // the chains move in a frame, as the player saw them.
+  BuildShooter(scene, setup.art);
+  engine::GameObject& bound = scene.CreateObject("Bound");
+  bound.AddComponent<engine::BoxCollider>();
+  bound.AddComponent<Bound>();
+  BuildPlayHud(scene);
+  // After the HUD, so the level's interface draws over the score counter.
+  const LevelDialogs dialogs = BuildLevelDialogs(scene, setup.art);
+  engine::GameObject& praise = scene.CreateObject("Compliment");
+  praise.SetPosition({0, 1, -2});
+  praise.AddComponent<Compliment>();
+
+  engine::GameObject& holder = scene.CreateObject("SphereControllers");
+  // The countdown finds the level controller by this name; the scene's controller carries
+  // the game controller's tag, as on the other scenes.
+  engine::GameObject& controller = scene.CreateObject("MainController");
+  controller.SetTag(Tags::GAME_CONTROLLER);
+  MainController& main = controller.AddComponent<MainController>();
+  main.level = setup.level;
+  main.levelFile = setup.levelFile;
+  main.levelsDir = setup.levelsDir;
+  main.trace = setup.trace;
+  main.progress = dialogs.progress;
+  main.timePickup = TimePickup::Template(setup.art, setup.colliders);
+  main.sphereControllersObject = &holder;
+
+  // The cannon skin of the level (the shooter follows it as it settles).
+  scene.CreateObject("GetCanonData").AddComponent<GetCanonData>().level = setup.level;
+
+  engine::GameObject& hole = scene.CreateObject("HangKelvo");
+  hole.SetPosition({0, 0, MonoUtils::HOLE_Z});
+  hole.AddComponent<engine::SpriteRenderer>();
+  hole.AddComponent<HangKelvo>();
+  return main;
+}

@@ -1,0 +1,6 @@
+#include "play/level/UICamera.h"
+
+void UICamera::Awake() {
+  instance = this;
+  CCamera::Awake();
+}
