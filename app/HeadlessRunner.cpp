@@ -22,10 +22,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "kit/store/Settings.h"
+#include "play/dialogs/VideoBack.h"
 #include "play/level/MainController.h"
 #include "play/level/PlayScene.h"
 #include "play/level/PlayTrace.h"
-#include "play/dialogs/VideoBack.h"
 
 namespace app {
 namespace {

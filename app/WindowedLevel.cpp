@@ -8,10 +8,10 @@
 #include "app/PlayInput.h"
 #include "app/TraceFile.h"
 #include "app/WindowedRunner.h"
-#include "looks/art/ArtLibrary.h"
 #include "engine/core/Random.h"
 #include "engine/core/SafeText.h"
 #include "engine/input/Recording.h"
+#include "looks/art/ArtLibrary.h"
 
 namespace app {
 

@@ -13,8 +13,8 @@
 #include "chain/UltimateIceBoom.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "kit/sound/Sound.h"
 #include "kit/scenes/Tags.h"
+#include "kit/sound/Sound.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Timer.h"
-#include "kit/sound/Sound.h"
 #include "kit/scenes/Tags.h"
+#include "kit/sound/Sound.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiHitTest.h"
 #include "kit/dialogs/DialogController.h"
+#include "kit/sound/Sound.h"
 #include "kit/store/GetCanonData.h"
 #include "kit/store/NimbrelUtils.h"
-#include "kit/sound/Sound.h"
 #include "shooter/ShooterOutlet.h"
 
 void BallShooter::Awake() { instance = this; }

@@ -1,11 +1,11 @@
 #include "shooter/ShooterBuilder.h"
 
 #include "engine/anim/Skeleton.h"
-#include "looks/art/ArtLibrary.h"
-#include "looks/art/CannonRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider.h"
+#include "looks/art/ArtLibrary.h"
+#include "looks/art/CannonRig.h"
 #include "shooter/BallShooter.h"
 #include "shooter/Cannon.h"
 #include "shooter/UIEvent.h"

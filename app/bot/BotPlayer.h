@@ -16,8 +16,8 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 class Scene;

@@ -10,14 +10,14 @@
 #include "app/gallery/GalleryMotion.h"
 #include "app/gallery/GalleryPager.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SequenceSprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "looks/art/ArtLibrary.h"
 #include "looks/art/BackdropArt.h"
 #include "looks/art/BallSprite.h"
 #include "looks/art/Palette.h"
-#include "engine/render/SequenceSprite.h"
-#include "engine/core/Scene.h"
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 
 namespace app {
 namespace {

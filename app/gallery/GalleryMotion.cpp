@@ -2,9 +2,9 @@
 
 #include "app/gallery/GalleryLabel.h"
 #include "engine/anim/Skeleton.h"
-#include "engine/render/SequenceSprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/SequenceSprite.h"
 
 namespace app {
 

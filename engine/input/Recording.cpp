@@ -9,8 +9,8 @@
 
 #include "engine/core/BoundedFile.h"
 #include "engine/core/SafeText.h"
-#include "engine/core/Words.h"
 #include "engine/core/WholeFile.h"
+#include "engine/core/Words.h"
 
 namespace engine {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "kit/dialogs/DialogController.h"
 #include "kit/outlets/AnalyticsOutlet.h"
 #include "kit/scenes/CUtils.h"
-#include "kit/dialogs/DialogController.h"
 
 void ButtonPause::OnButtonClick() {
   MyButton::OnButtonClick();

@@ -9,8 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "kit/dialogs/DialogController.h"
-#include "kit/scenes/ScreenFader.h"
 #include "kit/dialogs/Toast.h"
+#include "kit/scenes/ScreenFader.h"
 
 class DialogLayer {
  public:

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "kit/fitting/CanvasSizes.h"
-#include "kit/scenes/SceneLoader.h"
 #include "kit/outlets/UiCameraOutlet.h"
+#include "kit/scenes/SceneLoader.h"
 
 void CanvasRefiner::Start() {
   SDL_DisableScreenSaver();

@@ -1,8 +1,8 @@
 #include "kit/fitting/Cover.h"
 
 #include "engine/core/GameObject.h"
-#include "kit/scenes/SceneLoader.h"
 #include "kit/outlets/UiCameraOutlet.h"
+#include "kit/scenes/SceneLoader.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "kit/store/CPlayerPrefs.h"
 #include "kit/scenes/CUtils.h"
 #include "kit/scenes/DonotDestroyOnLoad.h"
 #include "kit/scenes/JobWorker.h"
+#include "kit/store/CPlayerPrefs.h"
 
 void BaseController::Awake() {
   if (!DonotDestroyOnLoad::instance && donotDestroyOnLoad)

@@ -14,13 +14,13 @@
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiHitTest.h"
+#include "kit/outlets/UiCameraOutlet.h"
 #include "kit/scenes/BaseController.h"
-#include "kit/store/CPlayerPrefs.h"
 #include "kit/scenes/JobWorker.h"
 #include "kit/scenes/SceneLoader.h"
 #include "kit/scenes/ScreenFader.h"
 #include "kit/scenes/Tags.h"
-#include "kit/outlets/UiCameraOutlet.h"
+#include "kit/store/CPlayerPrefs.h"
 
 namespace {
 

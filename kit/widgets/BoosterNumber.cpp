@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "kit/widgets/LabelText.h"
 #include "kit/store/NimbrelUtils.h"
+#include "kit/widgets/LabelText.h"
 
 void BoosterNumber::Start() {
   numberChanged = Nimbrel::Utils::onBoosterNumberChanged.Subscribe([this](int id) { OnBoosterNumberChanged(id); });

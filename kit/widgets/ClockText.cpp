@@ -1,7 +1,7 @@
 #include "kit/widgets/ClockText.h"
 
-#include "kit/store/CExtension.h"
 #include "kit/scenes/CUtils.h"
+#include "kit/store/CExtension.h"
 #include "kit/widgets/LabelText.h"
 
 bool ClockText::ComputeRemaining() {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "kit/widgets/LabelText.h"
-#include "kit/store/SaturatingAdd.h"
 #include "kit/sound/Sound.h"
+#include "kit/store/SaturatingAdd.h"
+#include "kit/widgets/LabelText.h"
 
 void UpDownNumber::Start() { SetNumber(number); }
 

@@ -87,11 +87,11 @@
 #include <glm/vec2.hpp>
 
 #include "chain/SphereKinds.h"
+#include "engine/render/Rect.h"
+#include "engine/render/Sprite.h"
 #include "looks/art/BallLook.h"
 #include "looks/art/CannonRig.h"
 #include "looks/art/PusherRig.h"
-#include "engine/render/Rect.h"
-#include "engine/render/Sprite.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 
 #include "engine/raster/ArtMath.h"
 #include "engine/raster/ArtScale.h"
-#include "looks/art/BallPaint.h"
 #include "engine/raster/Glyphs.h"
 #include "engine/raster/Noise.h"
+#include "looks/art/BallPaint.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 // turns with the ball so a rolling ball visibly rolls, and the gloss (shading, rim and
 // highlights), which stays put so the light always comes from the top left. Every picture
 // here is BALL_PIXELS square with the ball centred.
-#include "looks/art/Palette.h"
 #include "engine/raster/Raster.h"
+#include "looks/art/Palette.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 // Draws a ball from its look at the object: the body turned by the object's z rotation
 // (when the look rolls), then the gloss and the mark unturned, then the colour-blind
 // symbol when that setting is on. Position and lossy scale come from the object.
-#include "looks/art/BallLook.h"
 #include "engine/render/Drawable.h"
+#include "looks/art/BallLook.h"
 
 namespace engine {
 

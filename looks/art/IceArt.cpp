@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/raster/ArtMath.h"
+#include "engine/raster/Noise.h"
 #include "looks/art/BallArt.h"
 #include "looks/art/BallPaint.h"
 #include "looks/art/EffectArt.h"
-#include "engine/raster/Noise.h"
 
 namespace engine {
 namespace {

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/raster/ArtMath.h"
-#include "looks/art/BallArt.h"
-#include "looks/art/BallPaint.h"
 #include "engine/raster/Glyphs.h"
 #include "engine/raster/Noise.h"
+#include "looks/art/BallArt.h"
+#include "looks/art/BallPaint.h"
 #include "looks/art/Palette.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "looks/menus/ColorBlindAid.h"
 
-#include "looks/art/BallSprite.h"
 #include "kit/store/CPlayerPrefs.h"
+#include "looks/art/BallSprite.h"
 
 bool ColorBlindAid::IsEnabled() { return CPlayerPrefs::GetBool(ENABLED_KEY, false); }
 

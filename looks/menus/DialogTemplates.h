@@ -1,8 +1,8 @@
 #pragma once
 // The scene templates of the generic dialogs, drawn with the art library's panel and
 // buttons. The pictures are taken from `art` when the template is made.
-#include "looks/art/ArtLibrary.h"
 #include "engine/core/Scene.h"
+#include "looks/art/ArtLibrary.h"
 
 class DialogTemplates {
  public:

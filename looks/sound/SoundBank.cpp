@@ -1,8 +1,8 @@
 #include "looks/sound/SoundBank.h"
 
-#include "looks/sound/BossEffects.h"
 #include "engine/audio/EffectMastering.h"
 #include "engine/audio/MusicRenderer.h"
+#include "looks/sound/BossEffects.h"
 #include "looks/sound/MusicThemes.h"
 #include "looks/sound/PlayEffects.h"
 #include "looks/sound/RewardEffects.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "looks/art/ArtLibrary.h"
 #include "engine/ui/Button.h"
 #include "kit/dialogs/DialogLook.h"
 #include "kit/sound/Sound.h"
+#include "looks/art/ArtLibrary.h"
 #include "play/dialogs/LevelDialogsOutlet.h"
 #include "play/level/LevelLook.h"
 #include "play/level/LevelScenes.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "looks/art/ArtLibrary.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "kit/dialogs/DialogLook.h"
 #include "kit/store/NimbrelUtils.h"
 #include "kit/widgets/WrappedText.h"
+#include "looks/art/ArtLibrary.h"
 #include "play/level/LevelLook.h"
 
 namespace {

@@ -2,23 +2,23 @@
 
 #include <string>
 
-#include "looks/art/ArtLibrary.h"
 #include "engine/ui/BackKeyDispatcher.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "kit/outlets/AnalyticsOutlet.h"
 #include "kit/dialogs/DialogLayer.h"
-#include "looks/menus/DialogTemplates.h"
-#include "kit/scenes/ScreenFader.h"
-#include "play/dialogs/ShopDialog.h"
-#include "kit/sound/Sound.h"
 #include "kit/dialogs/Toast.h"
+#include "kit/outlets/AnalyticsOutlet.h"
+#include "kit/scenes/ScreenFader.h"
+#include "kit/sound/Sound.h"
+#include "looks/art/ArtLibrary.h"
+#include "looks/menus/DialogTemplates.h"
 #include "play/dialogs/CompleteDialog.h"
 #include "play/dialogs/LevelDialogsOutlet.h"
-#include "play/level/LevelLook.h"
 #include "play/dialogs/PauseDialog.h"
 #include "play/dialogs/QuitGameDialog.h"
+#include "play/dialogs/ShopDialog.h"
 #include "play/dialogs/VideoBack.h"
+#include "play/level/LevelLook.h"
 
 namespace {
 

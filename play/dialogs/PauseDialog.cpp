@@ -3,7 +3,6 @@
 #include <string>
 
 #include "chain/GameState.h"
-#include "looks/art/ArtLibrary.h"
 #include "engine/core/Timer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
@@ -11,6 +10,7 @@
 #include "kit/dialogs/DialogLook.h"
 #include "kit/sound/Music.h"
 #include "kit/sound/Sound.h"
+#include "looks/art/ArtLibrary.h"
 #include "play/dialogs/LevelDialogsOutlet.h"
 #include "play/level/LevelLook.h"
 #include "play/level/LevelScenes.h"

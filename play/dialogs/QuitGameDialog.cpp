@@ -2,8 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "looks/art/ArtLibrary.h"
 #include "kit/dialogs/DialogLook.h"
+#include "looks/art/ArtLibrary.h"
 
 void QuitGameDialog::Start() {
   YesNoDialog::Start();

@@ -6,19 +6,19 @@
 #include <spdlog/spdlog.h>
 
 #include "chain/GameState.h"
-#include "looks/art/ArtLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Timer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
-#include "kit/outlets/AnalyticsOutlet.h"
-#include "kit/widgets/BoosterNumber.h"
-#include "kit/widgets/CurrencyBallance.h"
-#include "kit/store/CurrencyController.h"
 #include "kit/dialogs/DialogController.h"
 #include "kit/dialogs/DialogLook.h"
-#include "kit/store/NimbrelUtils.h"
 #include "kit/dialogs/Toast.h"
+#include "kit/outlets/AnalyticsOutlet.h"
+#include "kit/store/CurrencyController.h"
+#include "kit/store/NimbrelUtils.h"
+#include "kit/widgets/BoosterNumber.h"
+#include "kit/widgets/CurrencyBallance.h"
+#include "looks/art/ArtLibrary.h"
 #include "play/level/LevelLook.h"
 
 namespace {

@@ -3,20 +3,20 @@
 #include <string>
 
 #include "chain/GameState.h"
-#include "looks/art/ArtLibrary.h"
 #include "engine/core/Timer.h"
 #include "engine/ui/Button.h"
-#include "kit/widgets/CurrencyBallance.h"
-#include "kit/store/CurrencyController.h"
 #include "kit/dialogs/DialogController.h"
 #include "kit/dialogs/DialogLook.h"
-#include "kit/sound/Sound.h"
-#include "kit/widgets/TabBehaviour.h"
 #include "kit/dialogs/Toast.h"
+#include "kit/sound/Sound.h"
+#include "kit/store/CurrencyController.h"
+#include "kit/widgets/CurrencyBallance.h"
+#include "kit/widgets/TabBehaviour.h"
+#include "looks/art/ArtLibrary.h"
 #include "play/dialogs/LevelDialogsOutlet.h"
+#include "play/dialogs/PauseDialog.h"
 #include "play/level/LevelLook.h"
 #include "play/level/LevelScenes.h"
-#include "play/dialogs/PauseDialog.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "play/hud/BombTime.h"
 
-#include "looks/art/BallSprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "looks/art/BallSprite.h"
 #include "play/level/MainController.h"
 
 void BombTime::Start() {

@@ -4,9 +4,9 @@
 // won). Removing the ball stops it.
 #include <vector>
 
-#include "looks/art/BallLook.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "looks/art/BallLook.h"
 
 class BombTime : public engine::Component {
  public:

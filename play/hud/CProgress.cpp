@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "looks/art/ArtLibrary.h"
 #include "engine/core/Ease.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/UiImage.h"
+#include "looks/art/ArtLibrary.h"
 #include "play/level/LevelLook.h"
 
 namespace {

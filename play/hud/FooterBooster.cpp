@@ -3,14 +3,14 @@
 #include <string>
 
 #include "chain/GameState.h"
-#include "looks/art/ArtLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "kit/outlets/AnalyticsOutlet.h"
 #include "kit/dialogs/DialogController.h"
+#include "kit/outlets/AnalyticsOutlet.h"
 #include "kit/store/NimbrelUtils.h"
-#include "play/dialogs/ShopDialog.h"
+#include "looks/art/ArtLibrary.h"
 #include "play/dialogs/LevelDialogsOutlet.h"
+#include "play/dialogs/ShopDialog.h"
 #include "play/level/LevelLook.h"
 
 void FooterBooster::Start() {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "looks/art/ArtLibrary.h"
 #include "engine/core/GameObject.h"
+#include "looks/art/ArtLibrary.h"
 #include "play/dialogs/LevelDialogsOutlet.h"
 #include "play/level/LevelLook.h"
 

@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "kit/widgets/CurrencyBallance.h"
-#include "kit/store/CurrencyController.h"
 #include "kit/scenes/Tags.h"
+#include "kit/store/CurrencyController.h"
+#include "kit/widgets/CurrencyBallance.h"
 
 void RubyIncrease::Start() {
   if (engine::Skeleton* figure = skeletoAnimation.Get()) figure->SetAnimation(0, "idle", true);

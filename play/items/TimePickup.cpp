@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "looks/art/ArtLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider.h"
 #include "kit/scenes/Tags.h"
+#include "looks/art/ArtLibrary.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include <glm/vec2.hpp>
 
-#include "looks/art/ArtLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "looks/art/ArtLibrary.h"
 
 class LevelLook {
  public:

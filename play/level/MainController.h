@@ -26,9 +26,9 @@
 #include "engine/core/Scene.h"
 #include "kit/scenes/BaseController.h"
 #include "kit/sound/Music.h"
+#include "play/dialogs/LevelDialogsOutlet.h"
 #include "play/hud/CProgress.h"
 #include "play/items/ItemDrop.h"
-#include "play/dialogs/LevelDialogsOutlet.h"
 #include "play/level/PlayTrace.h"
 #include "shooter/ShooterOutlet.h"
 

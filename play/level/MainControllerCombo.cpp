@@ -15,12 +15,12 @@
 #include "engine/core/Timer.h"
 #include "kit/sound/Sound.h"
 #include "play/hud/BonusText.h"
+#include "play/hud/Compliment.h"
+#include "play/hud/ScoreNumber.h"
 #include "play/items/Coin.h"
 #include "play/level/ComboTable.h"
-#include "play/hud/Compliment.h"
 #include "play/level/MainController.h"
 #include "play/level/MonoUtils.h"
-#include "play/hud/ScoreNumber.h"
 #include "shooter/BallShooter.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/core/Time.h"
 #include "kit/sound/Sound.h"
 #include "play/hud/BonusText.h"
+#include "play/hud/TimerCountdown.h"
 #include "play/items/Item.h"
 #include "play/level/MainController.h"
 #include "play/level/MonoUtils.h"
-#include "play/hud/TimerCountdown.h"
 #include "play/level/UICamera.h"
 
 void MainController::SpawnRandomItem(const std::vector<Sphere*>& explodedBalls) {

@@ -12,18 +12,18 @@
 #include "engine/anim/DestroyOnArrival.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SpawnAndMoveObjects.h"
-#include "looks/art/ArtLibrary.h"
-#include "looks/art/BallSprite.h"
-#include "engine/render/SequenceSprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/render/SequenceSprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "kit/scenes/Tags.h"
-#include "play/level/BackdropFit.h"
-#include "play/hud/BonusText.h"
+#include "looks/art/ArtLibrary.h"
+#include "looks/art/BallSprite.h"
 #include "play/hud/BombTime.h"
+#include "play/hud/BonusText.h"
 #include "play/items/Coin.h"
 #include "play/items/Item.h"
+#include "play/level/BackdropFit.h"
 
 namespace {
 

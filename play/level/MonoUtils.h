@@ -19,11 +19,11 @@
 #include "chain/Attacks.h"
 #include "chain/ChainOutlet.h"
 #include "chain/SphereKinds.h"
-#include "looks/art/BallLook.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "looks/art/BallLook.h"
 #include "play/hud/Compliment.h"
 #include "play/items/ItemTable.h"
 

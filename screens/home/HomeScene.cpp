@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "engine/ui/UiText.h"
-#include "kit/widgets/ButtonMusicToggle.h"
-#include "kit/widgets/ButtonSoundToggle.h"
-#include "kit/scenes/CUtils.h"
 #include "kit/dialogs/DialogButtons.h"
 #include "kit/dialogs/DialogLook.h"
-#include "screens/menus/FirstSceneController.h"
-#include "screens/home/HomeController.h"
 #include "kit/fitting/Logox.h"
 #include "kit/fitting/Nuthome.h"
-#include "screens/menus/SceneButtons.h"
+#include "kit/scenes/CUtils.h"
 #include "kit/scenes/Tags.h"
+#include "kit/widgets/ButtonMusicToggle.h"
+#include "kit/widgets/ButtonSoundToggle.h"
+#include "screens/home/HomeController.h"
+#include "screens/menus/FirstSceneController.h"
+#include "screens/menus/SceneButtons.h"
 
 namespace {
 

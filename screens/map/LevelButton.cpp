@@ -5,11 +5,11 @@
 
 #include "engine/ui/Button.h"
 #include "kit/outlets/AnalyticsOutlet.h"
-#include "kit/widgets/CButton.h"
 #include "kit/scenes/CUtils.h"
+#include "kit/scenes/SceneLoader.h"
 #include "kit/store/FirstPlay.h"
 #include "kit/store/LevelController.h"
-#include "kit/scenes/SceneLoader.h"
+#include "kit/widgets/CButton.h"
 
 namespace {
 

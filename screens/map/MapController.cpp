@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "kit/outlets/AnalyticsOutlet.h"
-#include "kit/scenes/CUtils.h"
 #include "kit/dialogs/DialogController.h"
+#include "kit/outlets/AnalyticsOutlet.h"
+#include "kit/outlets/UiCameraOutlet.h"
+#include "kit/scenes/CUtils.h"
 #include "kit/store/LevelController.h"
 #include "kit/store/NimbrelUtils.h"
 #include "kit/widgets/TabBehaviour.h"
-#include "kit/outlets/UiCameraOutlet.h"
 
 void MapController::Awake() {
   BaseController::Awake();

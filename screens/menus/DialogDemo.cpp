@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "engine/anim/Skeleton.h"
-#include "looks/art/BallSprite.h"
-#include "looks/art/CannonRig.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -15,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "kit/dialogs/DialogLayer.h"
+#include "looks/art/BallSprite.h"
+#include "looks/art/CannonRig.h"
 #include "looks/menus/DialogTemplates.h"
 
 namespace {

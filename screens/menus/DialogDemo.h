@@ -2,9 +2,9 @@
 // A small scene for looking at the dialogs: a play field (backdrop, a painted path with a
 // chain of balls on it, the hole and the cannon) under the interface canvas with a pause
 // button, the dialog layer with the generic dialogs, the toast and the screen fader.
-#include "looks/art/ArtLibrary.h"
 #include "engine/core/Scene.h"
 #include "kit/dialogs/DialogController.h"
+#include "looks/art/ArtLibrary.h"
 
 class DialogDemo {
  public:

@@ -1,8 +1,8 @@
 #include "screens/menus/FirstSceneController.h"
 
+#include "kit/dialogs/DialogController.h"
 #include "kit/scenes/BackKey.h"
 #include "kit/scenes/CUtils.h"
-#include "kit/dialogs/DialogController.h"
 
 void FirstSceneController::Awake() {
   instance = this;

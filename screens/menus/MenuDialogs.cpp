@@ -4,12 +4,12 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "kit/dialogs/DialogLook.h"
+#include "kit/dialogs/RateDialog.h"
 #include "kit/widgets/ButtonMusicToggle.h"
 #include "kit/widgets/ButtonSoundToggle.h"
 #include "looks/menus/ColorBlindAid.h"
-#include "kit/dialogs/DialogLook.h"
 #include "looks/menus/MenuArt.h"
-#include "kit/dialogs/RateDialog.h"
 
 namespace {
 

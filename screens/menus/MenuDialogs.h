@@ -2,8 +2,8 @@
 // The dialogs of the home screen and the map, in the shared dialog look:
 //   Settings  music, sound and the colour-blind symbols, each with a switch, and OK;
 //   Rate      five stars, a line asking for a rating, "Later" (no) and "Rate" (yes).
-#include "looks/art/ArtLibrary.h"
 #include "engine/core/Scene.h"
+#include "looks/art/ArtLibrary.h"
 
 class MenuDialogs {
  public:

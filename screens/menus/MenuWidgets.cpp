@@ -5,13 +5,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiText.h"
-#include "kit/widgets/BackgroundChanger.h"
-#include "kit/fitting/CanvasRefiner.h"
-#include "kit/widgets/CurrencyBallance.h"
 #include "kit/dialogs/DialogLayer.h"
 #include "kit/dialogs/DialogLook.h"
-#include "looks/menus/DialogTemplates.h"
+#include "kit/fitting/CanvasRefiner.h"
 #include "kit/fitting/Homebg.h"
+#include "kit/widgets/BackgroundChanger.h"
+#include "kit/widgets/CurrencyBallance.h"
+#include "looks/menus/DialogTemplates.h"
 #include "screens/menus/MenuDialogs.h"
 
 namespace {

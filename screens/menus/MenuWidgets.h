@@ -6,7 +6,6 @@
 #include <glm/vec2.hpp>
 #include <string>
 
-#include "looks/art/ArtLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/UiImage.h"
 #include "kit/dialogs/DialogController.h"
 #include "kit/dialogs/DialogType.h"
+#include "looks/art/ArtLibrary.h"
 
 // What the game supplies to a menu scene.
 struct MenuSceneSetup {

@@ -1,9 +1,9 @@
 #include "screens/menus/SceneButtons.h"
 
+#include "kit/dialogs/DialogController.h"
 #include "kit/outlets/AnalyticsOutlet.h"
 #include "kit/scenes/BackKey.h"
 #include "kit/scenes/CUtils.h"
-#include "kit/dialogs/DialogController.h"
 
 namespace {
 

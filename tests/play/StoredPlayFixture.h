@@ -3,9 +3,9 @@
 // be read back.
 #include <optional>
 
-#include "tests/play/PlayFixture.h"
 #include "engine/storage/DeviceStore.h"
 #include "kit/store/CPlayerPrefs.h"
+#include "tests/play/PlayFixture.h"
 #include "tests/support/PrefsTestSupport.h"
 #include "tests/support/TempDir.h"
 

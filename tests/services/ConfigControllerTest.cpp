@@ -10,8 +10,8 @@
 
 #include "engine/core/Scene.h"
 #include "kit/store/CPlayerPrefs.h"
-#include "tests/support/PrefsTestSupport.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/PrefsTestSupport.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 
 #include "ShooterFixture.h"
 #include "engine/anim/Skeleton.h"
-#include "looks/art/CannonRig.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "kit/dialogs/Dialog.h"
 #include "kit/dialogs/DialogController.h"
 #include "kit/store/GetCanonData.h"
+#include "looks/art/CannonRig.h"
 
 namespace shootertest {
 namespace {

@@ -9,11 +9,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "kit/widgets/CButton.h"
 #include "kit/dialogs/DialogLayer.h"
+#include "kit/widgets/CButton.h"
+#include "kit/widgets/TabBehaviour.h"
 #include "screens/map/LevelButton.h"
 #include "screens/map/MapController.h"
-#include "kit/widgets/TabBehaviour.h"
 #include "tests/support/MenuTestSupport.h"
 
 namespace frontendtest {

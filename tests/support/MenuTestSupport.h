@@ -10,10 +10,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/WallClock.h"
 #include "kit/outlets/AnalyticsOutlet.h"
-#include "kit/scenes/CUtils.h"
 #include "kit/outlets/DialogOutlet.h"
-#include "kit/scenes/SceneLoader.h"
 #include "kit/outlets/UiCameraOutlet.h"
+#include "kit/scenes/CUtils.h"
+#include "kit/scenes/SceneLoader.h"
 #include "tests/support/DialogTestSupport.h"
 
 namespace frontendtest {

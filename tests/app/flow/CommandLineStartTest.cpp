@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "looks/art/BallSprite.h"
 #include "engine/ui/UiText.h"
-#include "looks/menus/ColorBlindAid.h"
 #include "kit/store/LevelController.h"
 #include "kit/store/LevelFiles.h"
+#include "looks/art/BallSprite.h"
+#include "looks/menus/ColorBlindAid.h"
 #include "play/level/MainController.h"
 #include "tests/app/flow/GameWindow.h"
 #include "tests/support/LogCapture.h"

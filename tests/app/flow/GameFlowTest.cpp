@@ -10,12 +10,12 @@
 #include <string>
 
 #include "engine/ui/Button.h"
-#include "kit/widgets/CButton.h"
 #include "kit/dialogs/DialogController.h"
-#include "screens/map/LevelButton.h"
 #include "kit/store/LevelController.h"
 #include "kit/store/LevelFiles.h"
+#include "kit/widgets/CButton.h"
 #include "play/level/MainController.h"
+#include "screens/map/LevelButton.h"
 #include "tests/app/flow/GameWindow.h"
 #include "tests/support/TempDir.h"
 

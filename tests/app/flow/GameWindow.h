@@ -19,7 +19,6 @@
 #include "app/GameFlow.h"
 #include "app/GameServices.h"
 #include "app/bot/BotPlayer.h"
-#include "looks/art/ArtLibrary.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Scene.h"
@@ -32,10 +31,11 @@
 #include "engine/render/Window.h"
 #include "engine/ui/RectTransform.h"
 #include "kit/dialogs/DialogController.h"
-#include "kit/store/LevelFiles.h"
-#include "kit/sound/Music.h"
 #include "kit/scenes/SceneLoader.h"
+#include "kit/sound/Music.h"
 #include "kit/sound/Sound.h"
+#include "kit/store/LevelFiles.h"
+#include "looks/art/ArtLibrary.h"
 
 namespace flowtest {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
-#include "kit/store/CPlayerPrefs.h"
 #include "kit/dialogs/DialogController.h"
+#include "kit/store/CPlayerPrefs.h"
 #include "kit/store/LevelController.h"
 #include "screens/map/MapController.h"
 #include "tests/app/flow/GameWindow.h"

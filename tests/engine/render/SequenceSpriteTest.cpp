@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/SequenceSprite.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/SequenceSprite.h"
 
 namespace engine {
 namespace {

@@ -12,9 +12,9 @@
 #include "kit/dialogs/DialogLayer.h"
 #include "kit/dialogs/DialogLook.h"
 #include "kit/dialogs/DialogOverlay.h"
-#include "looks/menus/DialogTemplates.h"
 #include "kit/dialogs/OkDialog.h"
 #include "kit/dialogs/YesNoDialog.h"
+#include "looks/menus/DialogTemplates.h"
 #include "tests/support/ArtTestSupport.h"
 #include "tests/support/DialogTestSupport.h"
 

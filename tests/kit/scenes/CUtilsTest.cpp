@@ -8,9 +8,9 @@
 #include "engine/core/Random.h"
 #include "engine/ui/UiImage.h"
 #include "kit/scenes/BaseController.h"
-#include "kit/store/CPlayerPrefs.h"
 #include "kit/scenes/CUtils.h"
 #include "kit/scenes/JobWorker.h"
+#include "kit/store/CPlayerPrefs.h"
 #include "tests/support/MenuTestSupport.h"
 
 namespace frontendtest {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "kit/scenes/DevelopmentOnly.h"
 #include "kit/store/CPlayerPrefs.h"
 #include "kit/store/CurrencyController.h"
-#include "kit/scenes/DevelopmentOnly.h"
 #include "kit/store/LevelController.h"
 #include "tests/support/DialogTestSupport.h"
 

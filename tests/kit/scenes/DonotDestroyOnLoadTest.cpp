@@ -5,9 +5,9 @@
 
 #include "engine/core/Application.h"
 #include "kit/scenes/BaseController.h"
-#include "kit/store/CPlayerPrefs.h"
 #include "kit/scenes/DonotDestroyOnLoad.h"
 #include "kit/scenes/JobWorker.h"
+#include "kit/store/CPlayerPrefs.h"
 #include "tests/support/MenuTestSupport.h"
 
 namespace frontendtest {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Timer.h"
-#include "kit/scenes/CUtils.h"
 #include "kit/dialogs/DialogLayer.h"
+#include "kit/scenes/CUtils.h"
 #include "kit/scenes/ScreenFader.h"
 #include "tests/support/MenuTestSupport.h"
 

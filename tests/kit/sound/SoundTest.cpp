@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/store/CPlayerPrefs.h"
 #include "kit/sound/Sound.h"
+#include "kit/store/CPlayerPrefs.h"
 #include "tests/support/DialogTestSupport.h"
 
 namespace frontendtest {

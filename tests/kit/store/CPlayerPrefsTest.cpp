@@ -13,8 +13,8 @@
 
 #include "engine/crypto/Base64.h"
 #include "kit/store/PrefsCipher.h"
-#include "tests/support/PrefsTestSupport.h"
 #include "tests/engine/storage/StoreTestSupport.h"
+#include "tests/support/PrefsTestSupport.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/ui/UiImage.h"
-#include "kit/widgets/BackgroundChanger.h"
 #include "kit/store/LevelController.h"
+#include "kit/widgets/BackgroundChanger.h"
 #include "tests/support/MenuTestSupport.h"
 
 namespace frontendtest {

@@ -5,11 +5,11 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/UiText.h"
+#include "kit/scenes/JobWorker.h"
+#include "kit/store/CurrencyController.h"
+#include "kit/store/NimbrelUtils.h"
 #include "kit/widgets/BoosterNumber.h"
 #include "kit/widgets/CurrencyBallance.h"
-#include "kit/store/CurrencyController.h"
-#include "kit/scenes/JobWorker.h"
-#include "kit/store/NimbrelUtils.h"
 #include "kit/widgets/UpDownNumber.h"
 #include "tests/support/PrefsTestSupport.h"
 

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "looks/art/BallArt.h"
-#include "looks/art/SpecialBallArt.h"
 #include "looks/art/Palette.h"
+#include "looks/art/SpecialBallArt.h"
 #include "tests/support/PixelMeasures.h"
 
 namespace engine {

@@ -2,10 +2,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "looks/art/ArtLibrary.h"
-#include "looks/art/BallSprite.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Painter.h"
+#include "looks/art/ArtLibrary.h"
+#include "looks/art/BallSprite.h"
 #include "tests/support/RecordingRenderer.h"
 
 namespace engine {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/anim/Skeleton.h"
-#include "looks/art/CannonRig.h"
-#include "looks/art/PusherRig.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Painter.h"
+#include "looks/art/CannonRig.h"
+#include "looks/art/PusherRig.h"
 #include "tests/support/RecordingRenderer.h"
 
 namespace engine {

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "chain/UltimateIceBoom.h"
-#include "looks/art/ArtLibrary.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -19,15 +18,16 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/dialogs/Toast.h"
 #include "kit/store/CurrencyController.h"
 #include "kit/store/NimbrelUtils.h"
+#include "looks/art/ArtLibrary.h"
 #include "play/dialogs/ShopDialog.h"
-#include "kit/dialogs/Toast.h"
-#include "play/level/PlayScene.h"
 #include "play/dialogs/VideoBack.h"
-#include "tests/support/PrefsTestSupport.h"
+#include "play/level/PlayScene.h"
 #include "tests/play/LevelDialogsFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PrefsTestSupport.h"
 #include "tests/support/ScreenshotWindow.h"
 
 namespace leveltest {

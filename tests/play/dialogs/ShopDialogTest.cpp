@@ -7,12 +7,12 @@
 
 #include "chain/GameState.h"
 #include "engine/core/Time.h"
-#include "kit/outlets/AnalyticsOutlet.h"
-#include "kit/store/CurrencyController.h"
 #include "kit/dialogs/DialogController.h"
 #include "kit/dialogs/DialogLayer.h"
-#include "kit/store/NimbrelUtils.h"
 #include "kit/dialogs/Toast.h"
+#include "kit/outlets/AnalyticsOutlet.h"
+#include "kit/store/CurrencyController.h"
+#include "kit/store/NimbrelUtils.h"
 #include "play/dialogs/ShopDialog.h"
 #include "tests/support/DialogTestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "tests/play/PlayFixture.h"
 #include "play/hud/HangKelvo.h"
+#include "tests/play/PlayFixture.h"
 
 namespace playtest {
 namespace {

@@ -1,7 +1,7 @@
 // The score counter and the level controller's side of shots and scores: the counter
 // shows every score, the level's score follows it, and a shot restarts the combo count.
-#include "tests/play/PlayFixture.h"
 #include "play/hud/ScoreNumber.h"
+#include "tests/play/PlayFixture.h"
 
 namespace playtest {
 namespace {

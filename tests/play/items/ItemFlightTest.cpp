@@ -1,11 +1,11 @@
 // A shot that flew on (a laser, an arrow, an ultimate) has ended its flight already when it
 // ends on an item: whatever the item does, a newer shot in the air keeps its flight, so a
 // third ball cannot follow it.
-#include "tests/play/PlayFixture.h"
 #include "chain/Sphere.h"
 #include "play/items/Item.h"
 #include "play/level/MonoUtils.h"
 #include "shooter/BallShooter.h"
+#include "tests/play/PlayFixture.h"
 
 namespace playtest {
 namespace {

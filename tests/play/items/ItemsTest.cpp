@@ -2,7 +2,6 @@
 // the coin flight, and the time bomb's countdown that ends the level.
 #include <glm/geometric.hpp>
 
-#include "tests/play/PlayFixture.h"
 #include "chain/Sphere.h"
 #include "engine/anim/SpawnAndMoveObjects.h"
 #include "play/hud/BombTime.h"
@@ -10,6 +9,7 @@
 #include "play/items/Item.h"
 #include "play/level/MonoUtils.h"
 #include "shooter/BallShooter.h"
+#include "tests/play/PlayFixture.h"
 
 namespace playtest {
 namespace {

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "kit/store/CurrencyController.h"
 #include "play/items/RubyIncrease.h"

@@ -3,17 +3,17 @@
 // praise at a time, and the bonus that reaches the score when its flight arrives.
 #include <glm/geometric.hpp>
 
-#include "tests/play/PlayFixture.h"
 #include "chain/Sphere.h"
 #include "engine/anim/SpawnAndMoveObjects.h"
 #include "engine/render/SpriteRenderer.h"
-#include "play/items/Coin.h"
-#include "play/level/MonoUtils.h"
 #include "play/hud/BonusText.h"
-#include "play/level/ComboTable.h"
 #include "play/hud/Compliment.h"
+#include "play/items/Coin.h"
 #include "play/items/Item.h"
+#include "play/level/ComboTable.h"
+#include "play/level/MonoUtils.h"
 #include "shooter/BallShooter.h"
+#include "tests/play/PlayFixture.h"
 
 namespace playtest {
 namespace {

@@ -4,8 +4,8 @@
 #include "kit/store/LevelController.h"
 #include "play/dialogs/CompleteDialog.h"
 #include "play/dialogs/GuideController.h"
-#include "play/hud/UltiMate.h"
 #include "play/dialogs/VideoBack.h"
+#include "play/hud/UltiMate.h"
 #include "tests/play/StoredPlayFixture.h"
 
 namespace playtest {

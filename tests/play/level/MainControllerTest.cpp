@@ -1,5 +1,5 @@
-#include "tests/play/PlayFixture.h"
 #include "kit/dialogs/DialogController.h"
+#include "tests/play/PlayFixture.h"
 
 namespace playtest {
 namespace {

@@ -1,12 +1,12 @@
 // Timed levels in the real play scene: the countdown and the time pickups come only with
 // a level's timer, running out wins or loses as the level says, and a pickup a shot takes
 // gives the countdown more time.
-#include "tests/play/PlayFixture.h"
 #include "chain/Sphere.h"
 #include "kit/scenes/Tags.h"
+#include "play/hud/TimerCountdown.h"
 #include "play/items/HienTimerBall.h"
 #include "play/items/TimePickup.h"
-#include "play/hud/TimerCountdown.h"
+#include "tests/play/PlayFixture.h"
 
 namespace playtest {
 namespace {

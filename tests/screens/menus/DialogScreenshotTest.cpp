@@ -7,16 +7,16 @@
 #include <optional>
 #include <string>
 
-#include "looks/art/ArtLibrary.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/FrameLoop.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/RectTransform.h"
-#include "screens/menus/DialogDemo.h"
 #include "kit/dialogs/DialogLook.h"
 #include "kit/dialogs/Toast.h"
+#include "looks/art/ArtLibrary.h"
+#include "screens/menus/DialogDemo.h"
 #include "tests/support/ScreenshotWindow.h"
 #include "tests/support/TempDir.h"
 

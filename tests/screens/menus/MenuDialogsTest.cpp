@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "looks/art/BallSprite.h"
 #include "engine/ui/Button.h"
+#include "kit/dialogs/DialogLook.h"
+#include "kit/dialogs/RateDialog.h"
+#include "kit/scenes/CUtils.h"
+#include "kit/store/NimbrelUtils.h"
 #include "kit/widgets/ButtonMusicToggle.h"
 #include "kit/widgets/ButtonSoundToggle.h"
-#include "kit/scenes/CUtils.h"
+#include "looks/art/BallSprite.h"
 #include "looks/menus/ColorBlindAid.h"
-#include "kit/dialogs/DialogLook.h"
 #include "screens/map/MapController.h"
 #include "screens/menus/MenuDialogs.h"
-#include "kit/store/NimbrelUtils.h"
-#include "kit/dialogs/RateDialog.h"
 #include "tests/support/ArtTestSupport.h"
 #include "tests/support/MapTestSupport.h"
 

@@ -7,9 +7,9 @@
 #include "engine/ui/UiImage.h"
 #include "kit/dialogs/DialogButtons.h"
 #include "kit/dialogs/DialogLook.h"
+#include "kit/dialogs/YesNoDialog.h"
 #include "looks/menus/DialogTemplates.h"
 #include "screens/menus/SceneButtons.h"
-#include "kit/dialogs/YesNoDialog.h"
 #include "tests/support/ArtTestSupport.h"
 #include "tests/support/MapTestSupport.h"
 
