@@ -20,15 +20,12 @@ constexpr double HIGH_PASS_Q = 0.5003270373238773;
 // Makes a 997 Hz sine at full scale on both channels read 0 LUFS.
 constexpr double LOUDNESS_OFFSET = -0.691;
 
-std::vector<double> Weighted(std::span<const float> samples, std::size_t length, double sampleRate) {
-    KWeighting filter(sampleRate);
-    std::vector<double> out(length);
-    for (std::size_t i = 0; i < length; ++i) {
-        const double x = filter.Process(i < samples.size() ? samples[i] : 0.0);
-        out[i] = x * x;
-    }
-    return out;
-}
+// What one sample adds to the sliding sums, kept to take off again when it leaves the window.
+struct WindowSample {
+    double energy = 0.0;
+    double left = 0.0;
+    double right = 0.0;
+};
 
 }  // namespace
 
@@ -57,8 +54,6 @@ LevelReading ReadLevels(std::span<const float> left, std::span<const float> righ
     const auto window = std::max<std::size_t>(1, static_cast<std::size_t>(std::lround(windowSeconds * sampleRate)));
     // A short sound is measured over one whole window, the rest of it silent.
     const std::size_t length = std::max(frames, window);
-    const std::vector<double> energyLeft = Weighted(left.first(frames), length, sampleRate);
-    const std::vector<double> energyRight = Weighted(right.first(frames), length, sampleRate);
 
     LevelReading reading;
     float peak = 0.0f;
@@ -69,24 +64,28 @@ LevelReading ReadLevels(std::span<const float> left, std::span<const float> righ
         reading.peakDb = 20.0 * std::log10(peak);
     }
 
-    const auto sample = [&](std::span<const float> channel, std::size_t i) { return i < frames ? channel[i] : 0.0; };
-    double energy = 0.0;
-    double sumLeft = 0.0;
-    double sumRight = 0.0;
+    KWeighting weightLeft(sampleRate);
+    KWeighting weightRight(sampleRate);
+    std::vector<WindowSample> ring(window);
+    WindowSample sum;
     double loudest = 0.0;
     double dc = 0.0;
+    std::size_t slotIndex = 0;
     for (std::size_t i = 0; i < length; ++i) {
-        energy += energyLeft[i] + energyRight[i];
-        sumLeft += sample(left, i);
-        sumRight += sample(right, i);
-        if (i >= window) {
-            energy -= energyLeft[i - window] + energyRight[i - window];
-            sumLeft -= sample(left, i - window);
-            sumRight -= sample(right, i - window);
-        }
+        const double x = i < frames ? left[i] : 0.0;
+        const double y = i < frames ? right[i] : 0.0;
+        const double wx = weightLeft.Process(x);
+        const double wy = weightRight.Process(y);
+        WindowSample& slot = ring[slotIndex];
+        slotIndex = slotIndex + 1 == window ? 0 : slotIndex + 1;
+        const WindowSample now{wx * wx + wy * wy, x, y};
+        sum.energy += now.energy - slot.energy;
+        sum.left += now.left - slot.left;
+        sum.right += now.right - slot.right;
+        slot = now;
         if (i + 1 >= window) {
-            loudest = std::max(loudest, energy);
-            dc = std::max({dc, std::fabs(sumLeft), std::fabs(sumRight)});
+            loudest = std::max(loudest, sum.energy);
+            dc = std::max({dc, std::fabs(sum.left), std::fabs(sum.right)});
         }
     }
     const auto windowLength = static_cast<double>(window);
