@@ -144,7 +144,7 @@ constexpr EffectRecipe REWARD_RECIPES[] = {
     {"c5", Combo<4>, mix::REWARDS, 0.3f},
     {"booter", Booter, mix::REWARDS, 0.35f},
     {"booster", Booster, mix::REWARDS, 0.25f},
-    {"timer", Timer, mix::REWARDS, 0.05f},
+    {"timer", Timer, mix::EVENTS, 0.05f},
     {"Click", Click, mix::INTERFACE, 0.0f},
 };
 

@@ -9,7 +9,7 @@ namespace engine::synth::mix {
 // shortest of them (the hit, a 90 ms knock) can be under the peak ceiling, so all of them
 // sit clearly above the music.
 inline constexpr float FREQUENT = -21.0f;
-// The chain's occasional events: bursts, specials, the alarm near the hole.
+// The chain's occasional events: bursts, specials, the alarm near the hole, the countdown.
 inline constexpr float EVENTS = -20.0f;
 // Combo chimes, items, the end of a level: a little above the frequent sounds, never towering.
 inline constexpr float REWARDS = -19.0f;

@@ -18,7 +18,7 @@ constexpr double EFFECT_VOLUME_DB = -6.02;
 // The sounds a player hears many times a minute.
 constexpr std::string_view FREQUENT[] = {"Shoot",   "Hit",        "chapbanh",         "banhra",
                                          "trungcannon", "trungboss2", "trungbossbienhinh"};
-constexpr std::string_view REWARDS[] = {"c1", "c2", "c3", "c4", "c5", "Win", "Fail", "booter", "booster", "timer"};
+constexpr std::string_view REWARDS[] = {"c1", "c2", "c3", "c4", "c5", "Win", "Fail", "booter", "booster"};
 
 // Every sound of the bank rendered and measured once.
 const std::map<std::string_view, LevelReading>& Readings() {
