@@ -65,7 +65,7 @@ AudioClip MasterEffect(std::string name, const std::vector<float>& dry, double l
         spdlog::warn("Effect {} reaches only {:.1f} LUFS of its {:.1f} under the peak ceiling", name,
                      reading.loudness + gainDb, loudness);
     }
-    const float gain = reading.peakDb > SILENCE_LUFS ? static_cast<float>(std::pow(10.0, gainDb / 20.0)) : 0.0f;
+    const float gain = reading.peakDb > SILENCE_DB ? static_cast<float>(std::pow(10.0, gainDb / 20.0)) : 0.0f;
     for (std::size_t i = 0; i < left.size(); ++i) {
         left[i] *= gain;
         right[i] *= gain;

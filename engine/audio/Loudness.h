@@ -17,8 +17,8 @@
 namespace engine::synth {
 
 inline constexpr double LOUDNESS_WINDOW_SECONDS = 0.4;
-// What an empty or silent sound reads.
-inline constexpr double SILENCE_LUFS = -120.0;
+// What an empty or silent sound reads, as loudness (LUFS) and as peak (dBFS).
+inline constexpr double SILENCE_DB = -120.0;
 
 // The K-weighting pre-filter: a high shelf then a high pass, each a biquad designed for
 // the sample rate.
@@ -58,8 +58,8 @@ private:
 
 // Peak, loudness and DC of one sound.
 struct LevelReading {
-    double peakDb = SILENCE_LUFS;      // the largest sample, dB below full scale
-    double loudness = SILENCE_LUFS;    // the loudest window, LUFS
+    double peakDb = SILENCE_DB;      // the largest sample, dB below full scale
+    double loudness = SILENCE_DB;    // the loudest window, LUFS
     double dc = 0.0;                   // the largest mean of a window on either side, share of full scale
 };
 

@@ -136,7 +136,7 @@ void AddPair(float* __restrict destination, const float* __restrict first, const
 // against each other.
 void Master(const MusicTheme& theme, std::vector<float>& left, std::vector<float>& right) {
     const double measured = ReadLevels(left, right).loudness;
-    const float gain = measured > SILENCE_LUFS ? static_cast<float>(std::pow(10.0, (theme.loudness - measured) / 20.0)) : 0.0f;
+    const float gain = measured > SILENCE_DB ? static_cast<float>(std::pow(10.0, (theme.loudness - measured) / 20.0)) : 0.0f;
     for (std::size_t i = 0; i < left.size(); ++i) {
         left[i] = SoftClip(left[i] * gain);
         right[i] = SoftClip(right[i] * gain);

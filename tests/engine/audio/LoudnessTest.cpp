@@ -117,8 +117,8 @@ TEST(LoudnessTest, PeakAndDcOfASound) {
 TEST(LoudnessTest, SilenceAndNothingReadAsSilence) {
     for (const auto& samples : {std::vector<float>{}, Silence(0.1), Silence(1.0)}) {
         const LevelReading reading = ReadLevels(samples, samples);
-        EXPECT_EQ(reading.loudness, SILENCE_LUFS) << samples.size();
-        EXPECT_EQ(reading.peakDb, SILENCE_LUFS) << samples.size();
+        EXPECT_EQ(reading.loudness, SILENCE_DB) << samples.size();
+        EXPECT_EQ(reading.peakDb, SILENCE_DB) << samples.size();
         EXPECT_EQ(reading.dc, 0.0) << samples.size();
     }
 }

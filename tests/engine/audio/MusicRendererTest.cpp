@@ -46,7 +46,8 @@ TEST(MusicRendererTest, WhatRingsPastTheEndComesRoundToTheStart) {
 // The music is levelled by the measure the effects are, so the two can be set against each other.
 TEST(MusicRendererTest, TheMixComesOutAtTheThemesLoudness) {
     for (const float loudness : {-31.0f, -24.0f}) {
-        for (const auto& [pattern, instrument] : {std::pair{"1 3 5 3", Instrument::PLUCK}, std::pair{"1 - - -", Instrument::WARM_PAD}}) {
+        for (const auto& [pattern, instrument] :
+             {std::pair{"1 3 5 3", Instrument::PLUCK}, std::pair{"1 - - -", Instrument::WARM_PAD}}) {
             MusicTheme theme = OneNote(pattern, instrument);
             theme.loudness = loudness;
             EXPECT_NEAR(ReadLevels(RenderTheme(theme)).loudness, loudness, 0.2) << pattern;
