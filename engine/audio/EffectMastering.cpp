@@ -1,7 +1,10 @@
 #include "engine/audio/EffectMastering.h"
 
+#include "engine/audio/Loudness.h"
 #include "engine/audio/Reverb.h"
 #include "engine/audio/SynthMath.h"
+
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +28,7 @@ float Peak(const std::vector<float>& left, const std::vector<float>& right) {
 
 }  // namespace
 
-AudioClip MasterEffect(std::string name, const std::vector<float>& dry, float peak, float room) {
+AudioClip MasterEffect(std::string name, const std::vector<float>& dry, double loudness, float room) {
     std::vector<float> left = dry;
     std::vector<float> right = dry;
     if (room > 0.0f && !dry.empty()) {
@@ -55,8 +58,14 @@ AudioClip MasterEffect(std::string name, const std::vector<float>& dry, float pe
             right[end - 1 - i] *= gain;
         }
     }
-    const float loudest = Peak(left, right);
-    const float gain = loudest > 0.0f ? peak / loudest : 0.0f;
+    const LevelReading reading = ReadLevels(left, right);
+    double gainDb = loudness - reading.loudness;
+    if (reading.peakDb + gainDb > EFFECT_PEAK_CEILING_DB) {
+        gainDb = EFFECT_PEAK_CEILING_DB - reading.peakDb;
+        spdlog::warn("Effect {} reaches only {:.1f} LUFS of its {:.1f} under the peak ceiling", name,
+                     reading.loudness + gainDb, loudness);
+    }
+    const float gain = reading.peakDb > SILENCE_DB ? static_cast<float>(std::pow(10.0, gainDb / 20.0)) : 0.0f;
     for (std::size_t i = 0; i < left.size(); ++i) {
         left[i] *= gain;
         right[i] *= gain;

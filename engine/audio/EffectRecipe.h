@@ -6,11 +6,11 @@
 namespace engine::synth {
 
 // How one sound effect is made: the recipe renders it dry and mono; the bank then adds
-// `room` (reverb, 0 for none), sets its peak level and makes it stereo.
+// `room` (reverb, 0 for none), levels it to `loudness` (LUFS, Loudness.h) and makes it stereo.
 struct EffectRecipe {
     std::string_view name;
     std::vector<float> (*make)();
-    float peak = 0.8f;
+    float loudness = -20.0f;
     float room = 0.0f;
 };
 

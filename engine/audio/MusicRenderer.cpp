@@ -1,6 +1,7 @@
 #include "engine/audio/MusicRenderer.h"
 
 #include "engine/audio/Echo.h"
+#include "engine/audio/Loudness.h"
 #include "engine/audio/Reverb.h"
 #include "engine/audio/SynthMath.h"
 #include "engine/audio/SynthNoise.h"
@@ -131,13 +132,11 @@ void AddPair(float* __restrict destination, const float* __restrict first, const
     }
 }
 
+// Levels the mix to the theme's loudness, measured as the effects are, so the two can be set
+// against each other.
 void Master(const MusicTheme& theme, std::vector<float>& left, std::vector<float>& right) {
-    double energy = 0.0;
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        energy += static_cast<double>(left[i]) * left[i] + static_cast<double>(right[i]) * right[i];
-    }
-    const double rms = std::sqrt(energy / static_cast<double>(std::max<std::size_t>(1, 2 * left.size())));
-    const float gain = rms > 0.0 ? static_cast<float>(theme.loudness / rms) : 0.0f;
+    const double measured = ReadLevels(left, right).loudness;
+    const float gain = measured > SILENCE_DB ? static_cast<float>(std::pow(10.0, (theme.loudness - measured) / 20.0)) : 0.0f;
     for (std::size_t i = 0; i < left.size(); ++i) {
         left[i] = SoftClip(left[i] * gain);
         right[i] = SoftClip(right[i] * gain);

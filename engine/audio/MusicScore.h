@@ -42,7 +42,7 @@ struct MusicTheme {
     ScaleKind scale = ScaleKind::MAJOR;
     std::string chords;     // one chord per bar, cycled: scale degree 1..7, ":7" adds the seventh
     std::vector<MusicPart> parts;
-    float loudness = 0.085f; // RMS level of the finished mix, under the effects
+    float loudness = -31.0f; // LUFS (Loudness.h) of the finished mix's loudest moment
 };
 
 struct NoteEvent {

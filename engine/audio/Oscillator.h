@@ -11,7 +11,8 @@ namespace engine::synth {
 enum class Waveform { SINE, SQUARE, SAW, TRIANGLE, NOISE };
 
 // A phase-accumulating oscillator. Square and saw are band-limited (polyBLEP) so high
-// notes do not alias into harsh whistles. Sine and triangle start at zero going up.
+// notes do not alias into harsh whistles; every waveform, the pulse at any width, swings
+// around zero. Sine and triangle start at zero going up.
 // Next() is forced inline: it runs once per sample per voice, and inlined into a loop
 // over one waveform its switch folds away.
 class Oscillator {
@@ -31,7 +32,10 @@ public:
                 out = 2.0f * phase - 1.0f - PolyBlep(phase, dt);
                 break;
             case Waveform::SQUARE:
-                out = (phase < pulseWidth ? 1.0f : -1.0f) + PolyBlep(phase, dt) - PolyBlep(Wrap(phase + 1.0f - pulseWidth), dt);
+                // A pulse of width w averages 2w - 1; taking that off centres every width. The
+                // offset itself is silent, but an envelope moving it thumps.
+                out = (phase < pulseWidth ? 1.0f : -1.0f) + PolyBlep(phase, dt) - PolyBlep(Wrap(phase + 1.0f - pulseWidth), dt) -
+                      (2.0f * pulseWidth - 1.0f);
                 break;
             case Waveform::TRIANGLE:
                 // Its corners alias too little to hear, so it needs no correction.

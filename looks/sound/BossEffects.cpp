@@ -2,6 +2,7 @@
 
 #include "engine/audio/EffectKit.h"
 #include "engine/audio/SynthInstruments.h"
+#include "looks/sound/SoundMix.h"
 
 namespace engine::synth {
 
@@ -131,15 +132,15 @@ std::vector<float> BossDie() {
 }
 
 constexpr EffectRecipe BOSS_RECIPES[] = {
-    {"Trungboss", TrungBoss, 0.85f, 0.2f},
-    {"Trungcannon", TrungCannon, 0.85f, 0.25f},
-    {"cannonxuathien", CannonXuatHien, 0.75f, 0.15f},
-    {"trungboss2", TrungBoss2, 0.8f, 0.15f},
-    {"boss2xuathien", Boss2XuatHien, 0.8f, 0.4f},
-    {"trungbossbienhinh", TrungBossBienHinh, 0.8f, 0.2f},
-    {"bossbienhinhban", BossBienHinhBan, 0.75f, 0.2f},
-    {"bosstrum", BossTrum, 0.85f, 0.3f},
-    {"bossdie", BossDie, 0.9f, 0.35f},
+    {"Trungboss", TrungBoss, mix::BOSS, 0.2f},
+    {"Trungcannon", TrungCannon, mix::BOSS, 0.25f},
+    {"cannonxuathien", CannonXuatHien, mix::BOSS, 0.15f},
+    {"trungboss2", TrungBoss2, mix::FREQUENT, 0.15f},
+    {"boss2xuathien", Boss2XuatHien, mix::BOSS, 0.4f},
+    {"trungbossbienhinh", TrungBossBienHinh, mix::FREQUENT, 0.2f},
+    {"bossbienhinhban", BossBienHinhBan, mix::BOSS, 0.2f},
+    {"bosstrum", BossTrum, mix::BOSS, 0.3f},
+    {"bossdie", BossDie, mix::BOSS, 0.35f},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "looks/sound/MusicThemes.h"
 
+#include "looks/sound/SoundMix.h"
+
 namespace engine::synth {
 
 namespace {
@@ -29,12 +31,12 @@ MusicPart Placed(MusicPart part, float pan, float echo, float reverb, float gate
 MusicTheme HomeTheme() {
     MusicTheme theme;
     theme.name = "Home";
+    theme.loudness = mix::MUSIC;
     theme.bpm = 88.0f;
     theme.bars = 12;
     theme.root = 65;
     theme.scale = ScaleKind::MAJOR;
     theme.chords = "1 5 6 4 | 1 5 4 5 | 6 4 2:7 5";
-    theme.loudness = 0.075f;
     const char* melody =
         "3 - 5 - +1 - 7 - | +2 - 7 - 5 - - - | 6 - +1 - 7 6 5 - | 4 - 6 - 5 - 4 - | "
         "3 - 5 - +1 - +2 - | +3 - +2 - 7 - 5 - | 6 - 5 4 - - 2 - | 2 - 3 - 5 - - - | "
@@ -54,6 +56,7 @@ MusicTheme HomeTheme() {
 MusicTheme Main1Theme() {
     MusicTheme theme;
     theme.name = "Main1";
+    theme.loudness = mix::MUSIC;
     theme.bpm = 116.0f;
     theme.bars = 16;
     theme.root = 60;
@@ -82,6 +85,7 @@ MusicTheme Main1Theme() {
 MusicTheme Main2Theme() {
     MusicTheme theme;
     theme.name = "Main2";
+    theme.loudness = mix::MUSIC;
     theme.bpm = 132.0f;
     theme.bars = 18;
     theme.root = 57;
@@ -113,6 +117,7 @@ MusicTheme Main2Theme() {
 MusicTheme Main3Theme() {
     MusicTheme theme;
     theme.name = "Main3";
+    theme.loudness = mix::MUSIC;
     theme.bpm = 100.0f;
     theme.bars = 14;
     theme.root = 55;

@@ -3,6 +3,7 @@
 #include "engine/audio/EffectKit.h"
 #include "engine/audio/SynthInstruments.h"
 #include "engine/audio/SynthNoise.h"
+#include "looks/sound/SoundMix.h"
 
 #include <array>
 
@@ -170,19 +171,19 @@ std::vector<float> Bomtime() {
 }
 
 constexpr EffectRecipe PLAY_RECIPES[] = {
-    {"Shoot", Shoot, 0.8f, 0.1f},
-    {"Hit", Hit, 0.75f, 0.0f},
-    {"Explosion", Explosion, 0.85f, 0.25f},
-    {"Match", Match, 0.7f, 0.3f},
-    {"FireBall", FireBall, 0.8f, 0.2f},
-    {"MoveBack", MoveBack, 0.7f, 0.15f},
-    {"Pause", Pause, 0.7f, 0.35f},
-    {"ChangeColor", ChangeColor, 0.7f, 0.35f},
-    {"Ganchet", Ganchet, 0.65f, 0.15f},
-    {"chapbanh", ChapBanh, 0.65f, 0.0f},
-    {"banhra", BanhRa, 0.55f, 0.0f},
-    {"trungcannon", TrungCannonLight, 0.6f, 0.05f},
-    {"Bomtime", Bomtime, 0.8f, 0.15f},
+    {"Shoot", Shoot, mix::FREQUENT, 0.1f},
+    {"Hit", Hit, mix::FREQUENT, 0.0f},
+    {"Explosion", Explosion, mix::EVENTS, 0.25f},
+    {"Match", Match, mix::EVENTS, 0.3f},
+    {"FireBall", FireBall, mix::EVENTS, 0.2f},
+    {"MoveBack", MoveBack, mix::EVENTS, 0.15f},
+    {"Pause", Pause, mix::EVENTS, 0.35f},
+    {"ChangeColor", ChangeColor, mix::EVENTS, 0.35f},
+    {"Ganchet", Ganchet, mix::EVENTS, 0.15f},
+    {"chapbanh", ChapBanh, mix::FREQUENT, 0.0f},
+    {"banhra", BanhRa, mix::FREQUENT, 0.0f},
+    {"trungcannon", TrungCannonLight, mix::FREQUENT, 0.05f},
+    {"Bomtime", Bomtime, mix::EVENTS, 0.15f},
 };
 
 }  // namespace

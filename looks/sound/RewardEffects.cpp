@@ -3,6 +3,7 @@
 #include "engine/audio/EffectKit.h"
 #include "engine/audio/SynthInstruments.h"
 #include "engine/audio/SynthMath.h"
+#include "looks/sound/SoundMix.h"
 
 #include <array>
 
@@ -134,17 +135,17 @@ std::vector<float> Click() {
 }
 
 constexpr EffectRecipe REWARD_RECIPES[] = {
-    {"Win", Win, 0.85f, 0.35f},
-    {"Fail", Fail, 0.75f, 0.3f},
-    {"c1", Combo<0>, 0.7f, 0.3f},
-    {"c2", Combo<1>, 0.7f, 0.3f},
-    {"c3", Combo<2>, 0.7f, 0.3f},
-    {"c4", Combo<3>, 0.7f, 0.3f},
-    {"c5", Combo<4>, 0.7f, 0.3f},
-    {"booter", Booter, 0.75f, 0.35f},
-    {"booster", Booster, 0.7f, 0.25f},
-    {"timer", Timer, 0.7f, 0.05f},
-    {"Click", Click, 0.6f, 0.0f},
+    {"Win", Win, mix::REWARDS, 0.35f},
+    {"Fail", Fail, mix::REWARDS, 0.3f},
+    {"c1", Combo<0>, mix::REWARDS, 0.3f},
+    {"c2", Combo<1>, mix::REWARDS, 0.3f},
+    {"c3", Combo<2>, mix::REWARDS, 0.3f},
+    {"c4", Combo<3>, mix::REWARDS, 0.3f},
+    {"c5", Combo<4>, mix::REWARDS, 0.3f},
+    {"booter", Booter, mix::REWARDS, 0.35f},
+    {"booster", Booster, mix::REWARDS, 0.25f},
+    {"timer", Timer, mix::EVENTS, 0.05f},
+    {"Click", Click, mix::INTERFACE, 0.0f},
 };
 
 }  // namespace

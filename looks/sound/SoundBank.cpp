@@ -57,12 +57,22 @@ bool SoundBank::IsMusic(std::string_view name) {
     return std::find(SoundNames::MUSIC.begin(), SoundNames::MUSIC.end(), name) != SoundNames::MUSIC.end();
 }
 
+std::optional<float> SoundBank::Loudness(std::string_view name) {
+    if (const auto theme = FindTheme(name)) {
+        return theme->loudness;
+    }
+    if (const synth::EffectRecipe* recipe = FindRecipe(name)) {
+        return recipe->loudness;
+    }
+    return std::nullopt;
+}
+
 std::optional<AudioClip> SoundBank::Synthesize(std::string_view name) {
     if (const auto theme = FindTheme(name)) {
         return synth::RenderTheme(*theme);
     }
     if (const synth::EffectRecipe* recipe = FindRecipe(name)) {
-        return synth::MasterEffect(std::string(name), recipe->make(), recipe->peak, recipe->room);
+        return synth::MasterEffect(std::string(name), recipe->make(), recipe->loudness, recipe->room);
     }
     return std::nullopt;
 }

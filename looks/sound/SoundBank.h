@@ -27,6 +27,10 @@ public:
     static bool Has(std::string_view name);
     static bool IsMusic(std::string_view name);
 
+    // The loudness the sound is mastered to, in LUFS (engine/audio/Loudness.h; the groups
+    // are in SoundMix.h); nothing for an unknown name.
+    static std::optional<float> Loudness(std::string_view name);
+
     // Makes the sound afresh, without the cache; nothing for an unknown name.
     static std::optional<AudioClip> Synthesize(std::string_view name);
 

@@ -1,3 +1,4 @@
+#include "engine/audio/Loudness.h"
 #include "engine/audio/MusicRenderer.h"
 #include "tests/support/ClipAnalysis.h"
 
@@ -40,6 +41,18 @@ TEST(MusicRendererTest, WhatRingsPastTheEndComesRoundToTheStart) {
     const AudioClip inside = RenderTheme(OneNote(". 1 . ."));
     const auto quiet = test::Channel(inside, 0);
     EXPECT_LT(test::Rms(quiet, 0, quarter / 4), test::Rms(samples, 0, quarter / 4) * 0.1) << "an early note leaves the start quiet";
+}
+
+// The music is levelled by the measure the effects are, so the two can be set against each other.
+TEST(MusicRendererTest, TheMixComesOutAtTheThemesLoudness) {
+    for (const float loudness : {-31.0f, -24.0f}) {
+        for (const auto& [pattern, instrument] :
+             {std::pair{"1 3 5 3", Instrument::PLUCK}, std::pair{"1 - - -", Instrument::WARM_PAD}}) {
+            MusicTheme theme = OneNote(pattern, instrument);
+            theme.loudness = loudness;
+            EXPECT_NEAR(ReadLevels(RenderTheme(theme)).loudness, loudness, 0.2) << pattern;
+        }
+    }
 }
 
 TEST(MusicRendererTest, ImpossibleThemesRenderSilentlyInsteadOfFailing) {

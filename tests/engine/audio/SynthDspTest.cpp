@@ -77,6 +77,23 @@ TEST(OscillatorTest, SineAndTriangleStartAtZero) {
     }
 }
 
+// An off-centre pulse would carry a DC offset, which an envelope turns into a thump.
+TEST(OscillatorTest, APulseOfAnyWidthSwingsAroundZero) {
+    for (const float width : {0.1f, 0.25f, 0.3f, 0.5f, 0.7f}) {
+        for (const float hz : {150.0f, 900.0f, 1900.0f}) {
+            Oscillator oscillator(Waveform::SQUARE);
+            oscillator.SetPulseWidth(width);
+            const auto samples = Render(SECOND, [&] { return oscillator.Next(hz); });
+            double sum = 0.0;
+            for (const float s : samples) {
+                sum += s;
+            }
+            EXPECT_NEAR(sum / SECOND, 0.0, 0.005) << "width " << width << " at " << hz;
+            EXPECT_NEAR(test::ZeroCrossingRate(samples), hz, hz * 0.01 + 2.0) << "width " << width;
+        }
+    }
+}
+
 TEST(OscillatorTest, ResonatorHoldsPitchAndAmplitude) {
     for (const float hz : {55.0f, 1000.0f, 12000.0f}) {
         SineResonator resonator(hz);
