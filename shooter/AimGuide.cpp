@@ -27,6 +27,9 @@ constexpr int DOT_SEGMENTS = 14;
 constexpr float DOT_SOFT_EDGE = 0.6f;  // the dot's fading rim, a share of its radius
 constexpr float RING_WIDTH = 0.035f;   // the outline of the shot where it touches
 constexpr float DOT_ALPHA = 0.9f;
+// Each dot casts a soft shadow as the balls do, so a pale dot still reads on a pale ground.
+constexpr float SHADOW_OFFSET = 0.018f;
+constexpr float SHADOW_ALPHA = 0.4f;
 
 // How far along `direction` (unit) from `from` the shot's centre comes within `reach` of
 // `centre`; nothing when it never does or the ball lies behind.
@@ -138,8 +141,12 @@ void AimGuide::Draw(engine::Painter& painter) {
   // The dots start clear of the loaded ball and creep on, so the line reads as a way.
   const float creep = std::fmod(static_cast<float>(engine::Time::time) * CREEP_SPEED, DOT_GAP);
   const float last = line_.touches ? length - Sphere::RADIUS : length;
-  for (float at = Sphere::RADIUS + DOT_GAP / 2 + creep; at < last; at += DOT_GAP)
+  const engine::Color shadow = engine::Color::Black().WithAlpha(SHADOW_ALPHA * dot.a);
+  const glm::vec2 drop(SHADOW_OFFSET, -SHADOW_OFFSET);
+  for (float at = Sphere::RADIUS + DOT_GAP / 2 + creep; at < last; at += DOT_GAP) {
+    AddDot(vertices, indices, from + way * at + drop, DOT_RADIUS, shadow);
     AddDot(vertices, indices, from + way * at, DOT_RADIUS, dot);
+  }
   painter.DrawTriangles(nullptr, std::move(vertices), indices);
   if (line_.touches) painter.StrokeCircle(to, Sphere::RADIUS, RING_WIDTH, dot);
 }
