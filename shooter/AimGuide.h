@@ -21,10 +21,10 @@ class BallShooter;
 
 class AimGuide : public engine::Drawable {
  public:
-  static constexpr float Z = 0.5f;             // over the path and the hole, under the balls
-  static constexpr float DOT_GAP = 0.2f;       // world units between dots
+  static constexpr float Z = 0.5f;            // over the path and the hole, under the balls
+  static constexpr float DOT_GAP = 0.2f;      // world units between dots
   static constexpr float DOT_RADIUS = 0.045f;
-  static constexpr float CREEP_SPEED = 0.3f;   // world units per second
+  static constexpr float CREEP_SPEED = 0.3f;  // world units per second
 
   // The way of a shot: from `from` towards `to`; `touches` when it ends on a chain ball.
   struct Line {

@@ -36,9 +36,9 @@ class BallShooter : public engine::Component {
   using Type = ShooterType;
   using ApplyUpdate = std::function<void()>;
 
-  static constexpr float FILL_DELAY = 1.2f;   // from the first frame to the first balls
-  static constexpr float MOVE_TIME = 0.2f;    // the replace and swap moves
-  static constexpr float LASER_FACTOR = 5;    // a laser ball flies five times as fast
+  static constexpr float FILL_DELAY = 1.2f;       // from the first frame to the first balls
+  static constexpr float MOVE_TIME = 0.2f;        // the replace and swap moves
+  static constexpr float LASER_FACTOR = 5;        // a laser ball flies five times as fast
   static constexpr float NEXT_BALL_SIZE = 0.75f;  // the next ball is drawn this much smaller
   static constexpr int CURRENT = 0, NEXT = 1;
 

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
     Boards, AimTraceTest,
     ::testing::Values(
         TraceCase{"StraightAtABall", {0, -2, 0}, {0, 1, 0}, {{0, 1, 0}}, {0, 1 - REACH, 0}, true},
-        TraceCase{"ABallOffTheLineIsTouchedEarlierOnItsSide", {0, -2, 0}, {0, 1, 0}, {{SIDE, 1, 0}}, {0, 1 - SHORT, 0}, true},
+        TraceCase{"ABallOffTheLineIsTouchedEarlierOnItsSide", {0, -2, 0}, {0, 1, 0}, {{SIDE, 1, 0}},
+                  {0, 1 - SHORT, 0}, true},
         TraceCase{"ABallJustOutOfReachIsPassed", {0, -2, 0}, {0, 1, 0}, {{REACH + 0.01f, 1, 0}}, {0, 3, 0}, false},
         TraceCase{"TheNearerOfTwoBallsEndsIt", {0, -2, 0}, {0, 1, 0}, {{0, 2, 0}, {0.3f, 0, 0}, {0, 1, 0}},
                   {0, -std::sqrt(REACH * REACH - 0.09f), 0}, true},
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         TraceCase{"AcrossToTheSideEdge", {0, -2, 0}, {1, 1, 0}, {}, {2, 0, 0}, false},
         TraceCase{"IntoACorner", {0, 0, 0}, {2, 3, 0}, {}, {2, 3, 0}, false},
         TraceCase{"DownToTheBottomEdge", {1, 0, 0}, {0, -1, 0}, {{-1, -1, 0}}, {1, -3, 0}, false},
-        TraceCase{"ABallJustPastTheEdgeIsTouchedInsideIt", {0, 0, 0}, {1, 0, 0}, {{2.3f, 0, 0}}, {2.3f - REACH, 0, 0}, true},
+        TraceCase{"ABallJustPastTheEdgeIsTouchedInsideIt", {0, 0, 0}, {1, 0, 0}, {{2.3f, 0, 0}},
+                  {2.3f - REACH, 0, 0}, true},
         TraceCase{"ABallTouchedOnlyPastTheEdgeIsNeverReached", {0, 0, 0}, {1, 0, 0}, {{2.6f, 0, 0}}, {2, 0, 0}, false}),
     [](const ::testing::TestParamInfo<TraceCase>& info) { return std::string(info.param.name); });
 
@@ -123,7 +125,7 @@ class AimGuideTest : public ShooterTest {
 TEST_F(AimGuideTest, TheLineRunsFromTheLoadedBallToTheFirstChainBallTheAimMeets) {
   Put({0.1f, 1, 0});
   Put({0, 2.5f, 0});
-  Put({0, 0, 0}, K::Pusher);                                   // a shot flies on through the pusher
+  Put({0, 0, 0}, K::Pusher);                                    // a shot flies on through the pusher
   Put({-0.05f, 0.5f, 0}, K::Sphere2, Sphere::Status::Joining);  // and through a ball gliding in
   Ready();
   Step(Hover({0, 2, 0}));
