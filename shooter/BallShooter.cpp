@@ -1,5 +1,6 @@
 #include "shooter/BallShooter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "kit/sound/Sound.h"
 #include "kit/store/GetCanonData.h"
 #include "kit/store/NimbrelUtils.h"
+#include "looks/art/BallSprite.h"
 #include "shooter/ShooterOutlet.h"
 
 void BallShooter::Awake() { instance = this; }
@@ -196,13 +198,63 @@ void BallShooter::Update() {
   tocBan = current && current->type == Sphere::Type::Laser ? LASER_FACTOR : 1.0f;
   // The desktop's swap (right click or space) does what touching the cannon does.
   if (engine::Input::SwapPressed()) SwapAtCannon();
-  if (!engine::Input::GetPointer() || isCannonPointerDown) return;
+  // The cannon follows a held pointer and fires at it; a hovering one it only follows.
+  const bool held = engine::Input::GetPointer();
+  if ((!held && !engine::Input::PointerMoved()) || isCannonPointerDown) return;
   const glm::vec2 screen = engine::Input::PointerPosition();
   if (engine::UiHitTest::IsPointerOverUI(GetScene(), screen) || !ShotAllowedByScene()) return;
   const engine::Camera* camera = PlayCamera();
   if (!camera) return;
   const glm::vec2 world = camera->ScreenToWorld(screen);
-  Shoot({world.x, world.y, 0});
+  const glm::vec3 point{world.x, world.y, 0};
+  if (held) {
+    AimAt(point);
+    Shoot(point);
+    return;
+  }
+  // A pointer resting on the cannon, about to swap, has no direction worth turning to.
+  const UIEvent* region = uiEvent.Get();
+  if (type == Type::Rotate && region && region->Contains(screen)) return;
+  AimAt(point);
+}
+
+void BallShooter::AimAt(const glm::vec3& point) {
+  engine::GameObject& pivot = Pivot();
+  if (type == Type::Rotate) {
+    const glm::vec3 towards = point - pivot.Position();
+    // A point exactly on the pivot has no direction: the cannon keeps its aim.
+    if (glm::length(towards) > 0) currentDirection = glm::normalize(towards);
+    Sphere::aimDirection = currentDirection;
+    pivot.SetRotationZ(glm::degrees(std::atan2(currentDirection.y, currentDirection.x)) - 90.0f);
+  } else {
+    glm::vec3 at = pivot.Position();
+    at.x = point.x;
+    pivot.SetPosition(at);
+  }
+}
+
+glm::vec3 BallShooter::AimDirection() const { return type == Type::Rotate ? currentDirection : glm::vec3(0, 1, 0); }
+
+void BallShooter::LateUpdate() {
+  auto drawAt = [](Sphere* ball, float size) {
+    if (!ball) return;
+    if (auto* sprite = ball->GetComponent<engine::BallSprite>()) sprite->drawScale = size;
+  };
+  const engine::GameObject* mouth = slots[CURRENT].transform.Get();
+  const engine::GameObject* back = slots[NEXT].transform.Get();
+  if (!mouth || !back) return;
+  // By how far each ball has come from the next place towards the mouth, so a ball
+  // grows as it moves up and shrinks as a swap takes it back.
+  const glm::vec3 from = back->LocalPosition(), to = mouth->LocalPosition();
+  const float span = glm::dot(to - from, to - from);
+  for (const Slot& slot : slots) {
+    Sphere* ball = slot.sphere.Get();
+    if (!ball || span <= 0) continue;
+    const float come = std::clamp(glm::dot(ball->Object().LocalPosition() - from, to - from) / span, 0.0f, 1.0f);
+    drawAt(ball, NEXT_BALL_SIZE + (1 - NEXT_BALL_SIZE) * come);
+  }
+  // A ball fired in the middle of a swap flies at its full size.
+  drawAt(flyingBall.Get(), 1);
 }
 
 void BallShooter::PlayShotAnimation() {
@@ -218,22 +270,14 @@ void BallShooter::Shoot(const glm::vec3& touchPoint) {
   Sphere* ball = Current();
   if (!ball || !GameState::IsNormal() || !canShoot) return;
   flyingBall = ball;
-  engine::GameObject& pivot = Pivot();
   if (type == Type::Rotate) {
-    const glm::vec3 towards = touchPoint - pivot.Position();
-    // A touch exactly on the pivot has no direction: the cannon keeps its aim.
-    if (glm::length(towards) > 0) currentDirection = glm::normalize(towards);
-    Sphere::aimDirection = currentDirection;
-    ball->flyingDirection = currentDirection * tocBan;
-    pivot.SetRotationZ(glm::degrees(std::atan2(currentDirection.y, currentDirection.x)) - 90.0f);
+    AimAt(touchPoint);
     PlayShotAnimation();
   } else {
     PlayShotAnimation();
-    glm::vec3 at = pivot.Position();
-    at.x = touchPoint.x;
-    pivot.SetPosition(at);
-    ball->flyingDirection = glm::vec3(0, 1, 0) * tocBan;
+    AimAt(touchPoint);
   }
+  ball->flyingDirection = AimDirection() * tocBan;
   ball->Fly();
   slots[CURRENT].sphere.Reset();
   ReplaceBall();

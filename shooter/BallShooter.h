@@ -14,6 +14,8 @@
 //   those moves runs is held as the one pending update (a later request replaces an
 //   earlier one) and runs when the move ends.
 // - While the current place holds a ball the next place holds one too.
+// - The next ball is drawn smaller than the loaded one (NEXT_BALL_SIZE); only its picture
+//   shrinks, not its collider.
 #include <array>
 #include <functional>
 #include <optional>
@@ -34,9 +36,10 @@ class BallShooter : public engine::Component {
   using Type = ShooterType;
   using ApplyUpdate = std::function<void()>;
 
-  static constexpr float FILL_DELAY = 1.2f;   // from the first frame to the first balls
-  static constexpr float MOVE_TIME = 0.2f;    // the replace and swap moves
-  static constexpr float LASER_FACTOR = 5;    // a laser ball flies five times as fast
+  static constexpr float FILL_DELAY = 1.2f;       // from the first frame to the first balls
+  static constexpr float MOVE_TIME = 0.2f;        // the replace and swap moves
+  static constexpr float LASER_FACTOR = 5;        // a laser ball flies five times as fast
+  static constexpr float NEXT_BALL_SIZE = 0.75f;  // the next ball is drawn this much smaller
   static constexpr int CURRENT = 0, NEXT = 1;
 
   static inline engine::Ref<BallShooter> instance;
@@ -57,8 +60,12 @@ class BallShooter : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  // The input check: fires towards a held pointer on the play field.
+  // The input check: the cannon follows the pointer over the play field, held or
+  // hovering, and fires towards it while it is held.
   void Update() override;
+  // The waiting balls' drawn size: the loaded one whole, the next one smaller, growing as
+  // it moves up.
+  void LateUpdate() override;
 
   // The level's layout, and the cannon pivot moved to the level's cannon position.
   void SetUp(const Attacks& attacks);
@@ -68,6 +75,14 @@ class BallShooter : public engine::Component {
   // Fires the current ball towards `touchPoint` (world units) when the play state is
   // Normal, a ball is ready and firing is allowed; otherwise nothing.
   void Shoot(const glm::vec3& touchPoint);
+  // Turns the cannon towards `point` (layout Rotate) or slides it to the point's x (Up,
+  // Down), as a shot there would, without firing.
+  void AimAt(const glm::vec3& point);
+  // The way a shot would fly now: the aim, or straight up for the sliding layouts.
+  glm::vec3 AimDirection() const;
+  // Nothing in the scene holds the fire: no dialog, the level still played, no rain of
+  // bombs falling.
+  bool ShotAllowedByScene() const;
   void ReplaceBall();
   void OnReplaceBallComplete();
   // Swaps the two waiting balls; nothing unless both places hold one.
@@ -109,7 +124,6 @@ class BallShooter : public engine::Component {
   // Moves a waiting ball to place `i` over MOVE_TIME; `done` runs when it arrives.
   void MoveToSlot(Sphere& ball, int i, std::function<void()> done = nullptr);
   void PlayShotAnimation();
-  bool ShotAllowedByScene() const;
   // The player's swap at the cannon: the balls swap and the level hears of it (the swap
   // tip goes).
   void SwapAtCannon();

@@ -6,6 +6,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "looks/art/ArtLibrary.h"
 #include "looks/art/CannonRig.h"
+#include "shooter/AimGuide.h"
 #include "shooter/BallShooter.h"
 #include "shooter/Cannon.h"
 #include "shooter/UIEvent.h"
@@ -37,5 +38,8 @@ BallShooter& BuildShooter(engine::Scene& scene, engine::ArtLibrary* art) {
   shooter.slots[BallShooter::NEXT].transform = &back;
   shooter.uiEvent = &touch;
   shooter.skeletonAnimation = figure;
+
+  // Apart from the pivot: its line is laid out in world units and never turns with it.
+  scene.CreateObject("AimGuide").AddComponent<AimGuide>().SetPosition({0, 0, AimGuide::Z});
   return shooter;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the player's cannon in a scene: the pivot with the cannon body and its figure,
-// the cannon's touch region, the two waiting places and the shooter. With no art
-// library (a headless run) the same objects are made without a figure to draw.
+// the cannon's touch region, the two waiting places, the shooter and the aim guide. With
+// no art library (a headless run) the same objects are made without a figure to draw.
 namespace engine {
 class ArtLibrary;
 class Scene;

@@ -20,19 +20,29 @@ struct PointerFrame {
 
 class Input {
  public:
-  static void BeginStep(const PointerFrame& frame) { current_ = frame; }
+  static void BeginStep(const PointerFrame& frame) {
+    previousPosition_ = current_.position;
+    current_ = frame;
+  }
   static const PointerFrame& Current() { return current_; }
-  static void Reset() { current_ = {}; }
+  static void Reset() {
+    current_ = {};
+    previousPosition_ = {};
+  }
 
   static bool GetPointer() { return current_.held; }
   static bool GetPointerDown() { return current_.wentDown; }
   static bool GetPointerUp() { return current_.wentUp; }
   static glm::vec2 PointerPosition() { return current_.position; }
+  // The pointer is elsewhere than on the step before: a mouse hovering over the window or
+  // a finger dragged. A pointer that stays put (a touch screen between touches) never moves.
+  static bool PointerMoved() { return current_.position != previousPosition_; }
   static bool BackPressed() { return current_.back; }
   static bool SwapPressed() { return current_.swap; }
 
  private:
   static inline PointerFrame current_{};
+  static inline glm::vec2 previousPosition_{0, 0};
 };
 
 }  // namespace engine

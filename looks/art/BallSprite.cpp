@@ -10,7 +10,7 @@ void BallSprite::Draw(Painter& painter) {
   if (!look_.body) return;
   const GameObject& object = Object();
   const glm::vec3 position = object.Position();
-  const glm::vec3 scale = object.LossyScale();
+  const glm::vec3 scale = object.LossyScale() * drawScale;
   const glm::mat3 placed = Translate2D({position.x, position.y}) * Scale2D({scale.x, scale.y});
   const glm::mat3 turned = Translate2D({position.x, position.y}) * Rotate2D(glm::radians(object.RotationZ())) *
                            Scale2D({scale.x, scale.y});

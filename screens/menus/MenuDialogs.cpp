@@ -6,6 +6,7 @@
 #include "engine/ui/UiImage.h"
 #include "kit/dialogs/DialogLook.h"
 #include "kit/dialogs/RateDialog.h"
+#include "kit/store/AimGuideSwitch.h"
 #include "kit/widgets/ButtonMusicToggle.h"
 #include "kit/widgets/ButtonSoundToggle.h"
 #include "looks/menus/ColorBlindAid.h"
@@ -17,6 +18,8 @@ constexpr glm::vec2 PANEL = DialogLook::PANEL_SIZE;
 constexpr float BUTTON_Y = -PANEL.y * 0.3f;
 constexpr float ROW_LEFT = -PANEL.x / 2 + 34;
 constexpr float SWITCH_X = PANEL.x / 2 - 70;
+// The settings' rows, top to bottom, between the title ribbon and the OK button.
+constexpr float ROW_Y[] = {90, 46, 2, -42};
 
 // A setting's name on the left of its row.
 void RowLabel(engine::GameObject& root, const std::string& name, const std::string& text, float y) {
@@ -42,6 +45,16 @@ Toggle& RowSwitch(engine::GameObject& root, const std::string& name, float y) {
 
 }  // namespace
 
+void ButtonAimGuideToggle::Start() {
+  TButton::Start();
+  SetIsOn(AimGuideSwitch::IsEnabled());
+}
+
+void ButtonAimGuideToggle::OnButtonClick() {
+  TButton::OnButtonClick();
+  AimGuideSwitch::SetEnabled(isOn);
+}
+
 engine::Template MenuDialogs::Settings(engine::ArtLibrary& art) {
   const engine::Sprite panel = art.GetSprite("ui/panel/dialog");
   const engine::Sprite ok = art.GetSprite("ui/button/green");
@@ -51,12 +64,14 @@ engine::Template MenuDialogs::Settings(engine::ArtLibrary& art) {
     engine::UiText& title = DialogLook::Title(root);
     title.text = "Settings";
     dialog.title = &title;
-    RowLabel(root, "Music", "Music", 78);
-    RowSwitch<ButtonMusicToggle>(root, "MusicSwitch", 78);
-    RowLabel(root, "Sound", "Sound", 28);
-    RowSwitch<ButtonSoundToggle>(root, "SoundSwitch", 28);
-    RowLabel(root, "Symbols", "Colour symbols", -22);
-    RowSwitch<ButtonColorBlindToggle>(root, "SymbolsSwitch", -22);
+    RowLabel(root, "Music", "Music", ROW_Y[0]);
+    RowSwitch<ButtonMusicToggle>(root, "MusicSwitch", ROW_Y[0]);
+    RowLabel(root, "Sound", "Sound", ROW_Y[1]);
+    RowSwitch<ButtonSoundToggle>(root, "SoundSwitch", ROW_Y[1]);
+    RowLabel(root, "Symbols", "Colour symbols", ROW_Y[2]);
+    RowSwitch<ButtonColorBlindToggle>(root, "SymbolsSwitch", ROW_Y[2]);
+    RowLabel(root, "AimGuide", "Aim guide", ROW_Y[3]);
+    RowSwitch<ButtonAimGuideToggle>(root, "AimGuideSwitch", ROW_Y[3]);
     DialogLook::LabelledButton(root, "Ok", "OK", ok, {0, BUTTON_Y}).onClick.Subscribe(dialog, [d = &dialog] {
       d->OnCloseButtonClick();
     });

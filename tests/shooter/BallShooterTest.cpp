@@ -13,6 +13,7 @@
 #include "kit/dialogs/Dialog.h"
 #include "kit/dialogs/DialogController.h"
 #include "kit/store/GetCanonData.h"
+#include "looks/art/BallSprite.h"
 #include "looks/art/CannonRig.h"
 
 namespace shootertest {
@@ -148,6 +149,111 @@ TEST_F(ShooterTest, TheSwapKeySwapsAndASwapNeedsBothPlaces) {
   EXPECT_FALSE(shooter->isExchanging);
 }
 
+// ---- aiming ----
+
+// The direction the cannon's barrel points in.
+glm::vec3 Barrel(BallShooter& shooter) { return shooter.Pivot().Up(); }
+
+TEST_F(ShooterTest, AHoveringPointerTurnsTheCannonAndFiresNothing) {
+  Ready();
+  Sphere* loaded = shooter->Current();
+  for (const glm::vec3 target : {glm::vec3(1.5f, 0, 0), glm::vec3(-1, 2.5f, 0), glm::vec3(-1.6f, -2.3f, 0)}) {
+    Steps(5, Hover(target));
+    const glm::vec3 towards = glm::normalize(target - CANNON);
+    EXPECT_LT(glm::length(Barrel(*shooter) - towards), 1e-3f) << target.x << "," << target.y;
+    EXPECT_LT(glm::length(shooter->currentDirection - towards), 1e-3f);
+    EXPECT_LT(glm::length(shooter->AimDirection() - towards), 1e-3f);
+  }
+  EXPECT_TRUE(level->shots.empty());
+  EXPECT_EQ(shooter->Current(), loaded) << "the loaded ball stays in the cannon";
+  EXPECT_EQ(loaded->status, Sphere::Status::Preparing);
+  EXPECT_TRUE(GameState::IsNormal());
+  EXPECT_LT(glm::length(loaded->Location() - shooter->SlotPosition(BallShooter::CURRENT)), 1e-5f)
+      << "it turned with the cannon";
+
+  // A press where it hovered fires along the way the cannon already pointed.
+  const glm::vec3 aimed = shooter->currentDirection;
+  Tap({-1.6f, -2.3f, 0});
+  ASSERT_EQ(level->shots.size(), 1u);
+  EXPECT_LT(glm::length(loaded->flyingDirection - aimed), 1e-6f);
+}
+
+TEST_F(ShooterTest, APointerThatHasNotMovedLeavesTheAimAlone) {
+  // The pointer starts in the screen's corner and stays there, as a touch screen's does
+  // between touches: the cannon keeps pointing up.
+  Ready();
+  Steps(10);
+  EXPECT_EQ(shooter->currentDirection, glm::vec3(0, 1, 0));
+  EXPECT_LT(glm::length(Barrel(*shooter) - glm::vec3(0, 1, 0)), 1e-6f);
+  // After a shot the finger is lifted where it was: the cannon keeps that aim.
+  Tap({1, 1, 0});
+  const glm::vec3 aimed = shooter->currentDirection;
+  Steps(30, Hover({1, 1, 0}));
+  EXPECT_EQ(shooter->currentDirection, aimed);
+}
+
+TEST_F(ShooterTest, AHeldFingerTurnsTheCannonWhileTheShotIsInTheAir) {
+  Ready();
+  Step(Held({0, 2, 0}, true));
+  ASSERT_EQ(level->shots.size(), 1u);
+  for (const glm::vec3 target : {glm::vec3(1, 1, 0), glm::vec3(-1.2f, 0.5f, 0)}) {
+    Steps(3, Held(target));
+    EXPECT_LT(glm::length(Barrel(*shooter) - glm::normalize(target - CANNON)), 1e-3f);
+  }
+  EXPECT_EQ(level->shots.size(), 1u) << "one shot in the air at a time";
+}
+
+TEST_F(ShooterTest, AHoverOverAControlOrTheCannonOrUnderADialogDoesNotTurnIt) {
+  Ready();
+  Steps(2, Hover(CANNON + glm::vec3(0.2f, 0.1f, 0)));
+  EXPECT_EQ(shooter->currentDirection, glm::vec3(0, 1, 0)) << "resting on the cannon, about to swap";
+
+  DialogController& dialogs = scene->CreateObject("Dialogs").AddComponent<DialogController>();
+  dialogs.current = &scene->CreateObject("Dialog").AddComponent<Dialog>();
+  Steps(2, Hover({1, 1, 0}));
+  EXPECT_EQ(shooter->currentDirection, glm::vec3(0, 1, 0)) << "under a dialog";
+  dialogs.current.Reset();
+
+  engine::GameObject& canvas = scene->CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  engine::GameObject& button = scene->CreateObject("Button", &canvas);
+  engine::RectTransform::Of(button).Stretch();
+  button.AddComponent<engine::UiImage>();
+  Steps(2, Hover({-1, 1, 0}));
+  EXPECT_EQ(shooter->currentDirection, glm::vec3(0, 1, 0)) << "over a control";
+  EXPECT_TRUE(level->shots.empty());
+}
+
+TEST_F(ShooterTest, TheNextBallIsDrawnSmallerAndGrowsAsItMovesUp) {
+  Ready();
+  for (Slot& slot : shooter->slots) slot.sphere->Object().AddComponent<engine::BallSprite>();
+  auto size = [](Sphere* ball) { return ball->GetComponent<engine::BallSprite>()->drawScale; };
+  Sphere* loaded = shooter->Current();
+  Sphere* next = shooter->Next();
+  Step();
+  EXPECT_FLOAT_EQ(size(loaded), 1);
+  EXPECT_FLOAT_EQ(size(next), BallShooter::NEXT_BALL_SIZE);
+
+  Step(Held({0, 2, 0}, true));
+  Steps(6);
+  ASSERT_TRUE(shooter->isReplacing);
+  EXPECT_GT(size(next), BallShooter::NEXT_BALL_SIZE) << "growing on its way up";
+  EXPECT_LT(size(next), 1);
+  EXPECT_FLOAT_EQ(size(loaded), 1) << "the shot flies at its full size";
+  ASSERT_TRUE(StepUntilNotReplacing());
+  Step();
+  EXPECT_FLOAT_EQ(size(next), 1);
+
+  // A swap takes the loaded ball back and shrinks it.
+  shooter->slots[BallShooter::NEXT].sphere->Object().AddComponent<engine::BallSprite>();
+  Sphere* after = shooter->Next();
+  shooter->ExchangeBalls();
+  Seconds(0.3);
+  EXPECT_FLOAT_EQ(size(next), BallShooter::NEXT_BALL_SIZE);
+  EXPECT_FLOAT_EQ(size(after), 1);
+  EXPECT_FLOAT_EQ(next->Object().LocalScale().x, 1) << "only the picture shrinks, not the ball";
+}
+
 // ---- what holds the fire ----
 
 struct HoldCase {
@@ -219,6 +325,21 @@ TEST_P(SlidingLayoutTest, TheCannonJumpsToTheTouchAndFiresStraightUp) {
   EXPECT_NEAR(ball->Location().x, 1.2f, 0.01f) << "the ball leaves from where the cannon went";
   EXPECT_EQ(shooter->currentDirection, glm::vec3(0, 1, 0)) << "the aim never tilts";
   EXPECT_FLOAT_EQ(shooter->Pivot().RotationZ(), 0);
+}
+
+TEST_P(SlidingLayoutTest, AHoveringPointerSlidesTheCannonAndFiresNothing) {
+  Attacks layout;
+  layout.cannonPosition = CANNON;
+  layout.shooterType = GetParam();
+  shooter->SetUp(layout);
+  Ready();
+  Steps(3, Hover({-1.1f, 1.5f, 0}));
+  EXPECT_NEAR(shooter->Pivot().Position().x, -1.1f, 0.01f);
+  EXPECT_FLOAT_EQ(shooter->Pivot().Position().y, CANNON.y);
+  EXPECT_EQ(shooter->AimDirection(), glm::vec3(0, 1, 0));
+  EXPECT_FLOAT_EQ(shooter->Pivot().RotationZ(), 0);
+  EXPECT_NEAR(shooter->Current()->Location().x, -1.1f, 0.01f) << "the loaded ball slides with it";
+  EXPECT_TRUE(level->shots.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SlidingLayoutTest, ::testing::Values(ShooterType::Up, ShooterType::Down),

@@ -86,6 +86,12 @@ class ShooterTest : public ::testing::Test {
     f.position = camera->WorldToScreen(glm::vec2(world));
     return f;
   }
+  // The pointer over a world point with nothing pressed (a mouse hovering).
+  engine::PointerFrame Hover(glm::vec3 world) const {
+    engine::PointerFrame f;
+    f.position = camera->WorldToScreen(glm::vec2(world));
+    return f;
+  }
   // Past the start: the places are filled and the cannon's start block is over.
   void Ready() {
     Seconds(3.05);

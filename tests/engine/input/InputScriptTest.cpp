@@ -1,5 +1,8 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/PointerTracker.h"
 
@@ -53,6 +56,34 @@ TEST(InputScriptTest, RecordingReplaysToTheSameFramesEveryStep) {
   auto replay = InputScript::Parse(recorder.Script().ToText());
   ASSERT_TRUE(replay);
   for (int step = 1; step <= 40; ++step) EXPECT_EQ(replay->FrameAt(step), fed[step - 1]) << "step " << step;
+}
+
+// A mouse hovering with no button down moves the pointer; the recording keeps those moves,
+// so a replay shows the same moves on the same steps.
+TEST(InputScriptTest, AHoverIsRecordedAndReplaysAsTheSameMoves) {
+  InputRecorder recorder;
+  std::vector<bool> movedLive;
+  Input::Reset();
+  for (int step = 1; step <= 30; ++step) {
+    PointerFrame f;
+    f.position = step < 5 ? glm::vec2(0, 0) : step < 20 ? glm::vec2(100 + 3 * step, 400 - step) : glm::vec2(157, 381);
+    recorder.Record(step, f);
+    Input::BeginStep(f);
+    movedLive.push_back(Input::PointerMoved());
+  }
+  EXPECT_FALSE(movedLive[0]) << "a pointer never moved has not moved";
+  EXPECT_TRUE(movedLive[5]);
+  EXPECT_FALSE(movedLive[25]) << "a pointer at rest";
+  auto replay = InputScript::Parse(recorder.Script().ToText());
+  ASSERT_TRUE(replay);
+  Input::Reset();
+  for (int step = 1; step <= 30; ++step) {
+    Input::BeginStep(replay->FrameAt(step));
+    EXPECT_EQ(Input::PointerMoved(), movedLive[static_cast<std::size_t>(step - 1)]) << "step " << step;
+    EXPECT_FALSE(Input::GetPointer());
+  }
+  Input::Reset();
+  EXPECT_FALSE(Input::PointerMoved());
 }
 
 TEST(PointerTrackerTest, AClickBetweenTwoStepsStillShowsAsHeldWithBothEdges) {

@@ -6,6 +6,7 @@
 #include "kit/dialogs/DialogLook.h"
 #include "kit/dialogs/RateDialog.h"
 #include "kit/scenes/CUtils.h"
+#include "kit/store/AimGuideSwitch.h"
 #include "kit/store/NimbrelUtils.h"
 #include "kit/widgets/ButtonMusicToggle.h"
 #include "kit/widgets/ButtonSoundToggle.h"
@@ -47,9 +48,11 @@ TEST_F(MenuDialogsTest, SettingsSwitchesShowAndChangeWhatIsStored) {
   auto* music = settings.FindChild("MusicSwitch")->GetComponent<ButtonMusicToggle>();
   auto* sound = settings.FindChild("SoundSwitch")->GetComponent<ButtonSoundToggle>();
   auto* symbols = settings.FindChild("SymbolsSwitch")->GetComponent<ButtonColorBlindToggle>();
+  auto* aim = settings.FindChild("AimGuideSwitch")->GetComponent<ButtonAimGuideToggle>();
   EXPECT_TRUE(music->IsOn());
   EXPECT_FALSE(sound->IsOn());
   EXPECT_FALSE(symbols->IsOn());
+  EXPECT_TRUE(aim->IsOn()) << "the aim guide is on for a new player";
 
   Tap(symbols->Object());
   EXPECT_TRUE(symbols->IsOn());
@@ -59,9 +62,13 @@ TEST_F(MenuDialogsTest, SettingsSwitchesShowAndChangeWhatIsStored) {
   EXPECT_FALSE(Music::IsEnabled());
   Tap(sound->Object());
   EXPECT_TRUE(Sound::IsEnabled());
+  Tap(aim->Object());
+  EXPECT_FALSE(aim->IsOn());
+  EXPECT_FALSE(AimGuideSwitch::IsEnabled());
 
   Restart();
   EXPECT_TRUE(ColorBlindAid::IsEnabled());
+  EXPECT_FALSE(AimGuideSwitch::IsEnabled()) << "kept with the other settings";
   engine::BallSprite::SetColorBlindSymbols(false);
   ColorBlindAid::Apply();
   EXPECT_TRUE(engine::BallSprite::ColorBlindSymbols()) << "the stored choice is applied at the next start";
