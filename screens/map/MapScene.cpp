@@ -159,7 +159,7 @@ void BuildScenery(engine::GameObject& stretch, int level) {
   const glm::vec2 button = MapScene::ButtonPosition(level);
   const bool bend = (phase / quarter) % 2 == 1;
   const float side = bend ? (button.x > 0 ? -1.0f : 1.0f) : (phase == 0 ? -1.0f : 1.0f);
-  const float size = (bend ? 1.0f : 0.7f) * MenuArt::SCENERY_SIZE * 100;
+  const float size = (bend ? 1.0f : 0.85f) * MenuArt::SCENERY_SIZE * 100;
   const glm::vec2 at{side * (bend ? 118.0f : 150.0f), button.y + (bend ? 0.0f : 12.0f)};
   const std::string& theme = MapScene::StretchTheme(MapScene::StretchOf(level));
   engine::Sprite piece = MenuArt::Scenery(theme, level * 7 + level / MapScene::LEVELS_PER_WAVE);
