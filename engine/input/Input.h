@@ -14,6 +14,11 @@ struct PointerFrame {
   glm::vec2 position{0, 0};  // screen pixels, y downwards
   bool back = false;         // the back key (Escape, the platform back button)
   bool swap = false;         // the desktop swap key (right click or space)
+  // Desktop scrolling, in steps, positive to show what lies above (or to the left):
+  // mouse-wheel notches at the pointer, and the arrow and page keys for the view under
+  // the middle of the screen.
+  float wheel = 0;
+  float scrollKeys = 0;
 
   bool operator==(const PointerFrame&) const = default;
 };
@@ -39,6 +44,8 @@ class Input {
   static bool PointerMoved() { return current_.position != previousPosition_; }
   static bool BackPressed() { return current_.back; }
   static bool SwapPressed() { return current_.swap; }
+  static float Wheel() { return current_.wheel; }
+  static float ScrollKeys() { return current_.scrollKeys; }
 
  private:
   static inline PointerFrame current_{};

@@ -12,12 +12,16 @@ class PointerTracker {
   void PointerMoved(glm::vec2 position);
   void BackPressed() { back_ = true; }
   void SwapPressed() { swap_ = true; }
+  // Scroll steps add up until the next step takes them.
+  void Wheel(float steps) { wheel_ += steps; }
+  void ScrollKey(float steps) { scrollKeys_ += steps; }
   // The frame for the step about to run; edges and keys are cleared for the next one.
   PointerFrame TakeFrame();
 
  private:
   bool held_ = false, down_ = false, up_ = false, back_ = false, swap_ = false;
   glm::vec2 position_{0, 0};
+  float wheel_ = 0, scrollKeys_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,21 @@
 
 namespace engine {
 
+float SdlInput::ScrollKeySteps(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_UP:
+      return 1;
+    case SDLK_DOWN:
+      return -1;
+    case SDLK_PAGEUP:
+      return PAGE_STEPS;
+    case SDLK_PAGEDOWN:
+      return -PAGE_STEPS;
+    default:
+      return 0;
+  }
+}
+
 SdlInput::Action SdlInput::Handle(const SDL_Event& event, glm::vec2 pixelsPerPoint, glm::ivec2 outputSize) {
   auto mouseAt = [&](int x, int y) { return glm::vec2(x, y) * pixelsPerPoint; };
   auto fingerAt = [&](const SDL_TouchFingerEvent& f) { return glm::vec2(f.x, f.y) * glm::vec2(outputSize); };
@@ -18,6 +33,11 @@ SdlInput::Action SdlInput::Handle(const SDL_Event& event, glm::vec2 pixelsPerPoi
     case SDL_APP_DIDENTERFOREGROUND:
       return Action::Resume;
     case SDL_KEYDOWN:
+      if (const float steps = ScrollKeySteps(event.key.keysym.sym); steps != 0) {
+        // Held, they keep scrolling at the keyboard's repeat rate.
+        tracker_.ScrollKey(steps);
+        break;
+      }
       if (event.key.repeat) break;
       switch (event.key.keysym.sym) {
         case SDLK_ESCAPE:
@@ -43,6 +63,11 @@ SdlInput::Action SdlInput::Handle(const SDL_Event& event, glm::vec2 pixelsPerPoi
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID) break;
       if (event.button.button == SDL_BUTTON_LEFT) tracker_.PointerUp(mouseAt(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+      tracker_.Wheel(static_cast<float>(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                                       : event.wheel.y));
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;

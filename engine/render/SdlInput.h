@@ -1,7 +1,8 @@
 #pragma once
 // Turns SDL events into the game's input: the left mouse button or the first finger is
 // the pointer (positions in output pixels), Escape and the Android back key are back,
-// the right mouse button and space are swap. F11 and closing the window are handed
+// the right mouse button and space are swap, the mouse wheel and the arrow and page keys
+// scroll (Input's wheel and scrollKeys; a page key is PAGE_STEPS steps). F11 and closing the window are handed
 // back to the loop as actions.
 #include <optional>
 
@@ -15,6 +16,10 @@ namespace engine {
 class SdlInput {
  public:
   enum class Action { None, Quit, ToggleFullscreen, Pause, Resume };
+  static constexpr float PAGE_STEPS = 8;
+
+  // The scroll steps of a key: up and page up positive, 0 for a key that does not scroll.
+  static float ScrollKeySteps(SDL_Keycode key);
 
   // `pixelsPerPoint` scales mouse positions (window points) to output pixels; fingers
   // come normalised and are scaled by `outputSize`.

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UiHitTest.h"
 
 namespace engine {
@@ -35,6 +36,15 @@ void EventSystem::Process(const PointerFrame& frame) {
     else
       Release(at, false);
   }
+  if (frame.wheel != 0) Scroll(at, frame.wheel);
+  if (frame.scrollKeys != 0) Scroll(glm::vec2(Screen::Size()) / 2.0f, frame.scrollKeys);
+}
+
+void EventSystem::Scroll(glm::vec2 screen, float steps) {
+  const Ref<GameObject> target = Resolve(TopObject(screen), Kind::Scroll);
+  PointerEvent event{screen, screen, {0, 0}};
+  event.scroll = steps;
+  Send(target, Kind::Scroll, [&](PointerHandler& h) { h.OnScroll(event); });
 }
 
 bool EventSystem::IsPointerOverUI() const { return UiHitTest::IsPointerOverUI(GetScene(), Input::PointerPosition()); }
@@ -52,7 +62,10 @@ std::vector<PointerHandler*> EventSystem::HandlersOn(GameObject& object, Kind ki
   std::vector<PointerHandler*> handlers;
   for (PointerHandler* handler : object.GetComponents<PointerHandler>()) {
     if (!handler->IsActiveAndEnabled()) continue;
-    if (kind == Kind::Press ? handler->WantsPress() : handler->WantsDrag()) handlers.push_back(handler);
+    const bool wants = kind == Kind::Press  ? handler->WantsPress()
+                       : kind == Kind::Drag ? handler->WantsDrag()
+                                            : handler->WantsScroll();
+    if (wants) handlers.push_back(handler);
   }
   return handlers;
 }

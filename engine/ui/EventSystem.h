@@ -15,6 +15,10 @@
 // Edges in one step: a press and a release together are a tap (press, then release at
 // the same point); with a press already held they are a release and a new press. A
 // pointer that stops being held without a release edge cancels the press.
+//
+// Scrolling (after the pointer's edges): the wheel's steps go to the first scroll handler
+// found from the topmost graphic under the pointer, the scroll keys' steps to the one
+// under the middle of the screen, so a dialog over a list takes them both.
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -42,7 +46,7 @@ class EventSystem : public Component {
   GameObject* DraggedObject() const;
 
  private:
-  enum class Kind { Press, Drag };
+  enum class Kind { Press, Drag, Scroll };
   GameObject* TopObject(glm::vec2 screen) const;
   static GameObject* Resolve(GameObject* hit, Kind kind);
   static std::vector<PointerHandler*> HandlersOn(GameObject& object, Kind kind);
@@ -54,6 +58,7 @@ class EventSystem : public Component {
   void Press(glm::vec2 screen);
   void Move(glm::vec2 screen);
   void Release(glm::vec2 screen, bool mayClick);
+  void Scroll(glm::vec2 screen, float steps);
 
   bool pressing_ = false;
   bool dragging_ = false;

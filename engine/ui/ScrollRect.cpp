@@ -82,8 +82,12 @@ bool ScrollRect::ComputeBounds(Bounds& view, Bounds& contentBounds) const {
 }
 
 glm::vec2 ScrollRect::CalculateOffset(const Bounds& view, const Bounds& contentBounds, glm::vec2 delta) const {
+  if (movementType == ScrollMovement::Unrestricted) return {0, 0};
+  return EdgeOffset(view, contentBounds, delta);
+}
+
+glm::vec2 ScrollRect::EdgeOffset(const Bounds& view, const Bounds& contentBounds, glm::vec2 delta) const {
   glm::vec2 offset{0, 0};
-  if (movementType == ScrollMovement::Unrestricted) return offset;
   const bool axes[2] = {horizontal, vertical};
   for (int axis = 0; axis < 2; ++axis) {
     if (!axes[axis]) continue;
@@ -139,6 +143,18 @@ void ScrollRect::OnDrag(const PointerEvent& event) {
 }
 
 void ScrollRect::OnEndDrag(const PointerEvent&) { dragging_ = false; }
+
+void ScrollRect::OnScroll(const PointerEvent& event) {
+  Bounds view, bounds;
+  if (dragging_ || !IsActiveAndEnabled() || !ComputeBounds(view, bounds)) return;
+  const float distance = event.scroll * scrollStep;
+  // Showing more of the top moves the content down; more of the left moves it right.
+  const glm::vec2 delta = vertical ? glm::vec2(0, -distance) : glm::vec2(horizontal ? distance : 0, 0);
+  // Held at the edges: the offset is measured as if the movement were clamped.
+  const glm::vec2 position = content->AnchoredPosition() + delta + EdgeOffset(view, bounds, delta);
+  StopMovement();
+  SetContentPosition(position);
+}
 
 void ScrollRect::Start() {
   if (!clipViewport) return;

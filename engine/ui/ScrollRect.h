@@ -19,6 +19,12 @@
 // velocity is the content's movement in units per second: positive when the content
 // moves right or up (which shows more of its left or bottom part).
 //
+// Desktop scrolling: each step of the mouse wheel or a scroll key (see EventSystem) moves
+// the content scrollStep units along its vertical axis (the horizontal one for a view
+// that only scrolls sideways), positive steps showing more of its top (or left), held
+// within the edges whatever the movement type; it stops a fling and is ignored while a
+// drag is on.
+//
 // Derived views (page snapping) override OnBeginDrag, OnDrag and OnEndDrag and call the
 // base; other components on the same object get the same drag events anyway.
 #include <glm/vec2.hpp>
@@ -45,6 +51,7 @@ class ScrollRect : public PointerHandler {
   // The share of the fling velocity left after one second.
   float decelerationRate = 0.135f;
   bool clipViewport = true;
+  float scrollStep = 50;  // units per wheel notch or scroll key step
   Event<glm::vec2> onValueChanged;
 
   glm::vec2 Velocity() const { return velocity_; }
@@ -64,6 +71,8 @@ class ScrollRect : public PointerHandler {
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
+  bool WantsScroll() const override { return true; }
+  void OnScroll(const PointerEvent& event) override;
 
   void Start() override;
   void LateUpdate() override;
@@ -81,6 +90,8 @@ class ScrollRect : public PointerHandler {
   bool ComputeBounds(Bounds& view, Bounds& contentBounds) const;
   // How far the content must move to respect its edges after moving by `delta`.
   glm::vec2 CalculateOffset(const Bounds& view, const Bounds& contentBounds, glm::vec2 delta) const;
+  // The same whatever the movement type.
+  glm::vec2 EdgeOffset(const Bounds& view, const Bounds& contentBounds, glm::vec2 delta) const;
   void SetContentPosition(glm::vec2 position);
   float NormalizedAxis(int axis);
   void SetNormalizedAxis(int axis, float value);

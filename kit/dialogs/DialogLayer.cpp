@@ -6,6 +6,7 @@
 #include "engine/ui/UiImage.h"
 #include "kit/dialogs/DialogLook.h"
 #include "kit/dialogs/DialogOverlay.h"
+#include "kit/widgets/WrappedText.h"
 
 namespace {
 
@@ -51,8 +52,9 @@ Toast& DialogLayer::AddToast(engine::GameObject& canvas, float y) {
   engine::GameObject& message = object.GetScene().CreateObject("Message", &object);
   auto& messageRect = engine::RectTransform::Of(message);
   messageRect.sizeDelta = {340, 46};
-  auto& text = message.AddComponent<engine::UiText>();
+  auto& text = message.AddComponent<WrappedText>();
   text.height = 18;
+  text.lineSpacing = 1.15f;
   text.color = DialogLook::TEXT_COLOR;
   text.style.size = 40;
   text.style.weight = engine::FontWeight::Bold;

@@ -4,6 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Timer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiTree.h"
+#include "kit/widgets/WrappedText.h"
 
 void Toast::Awake() {
   instance = this;
@@ -52,8 +55,34 @@ void Toast::CompleteStep() {
 void Toast::FitBackground() {
   engine::RectTransform* background = backgroundTransform.Get();
   if (!background) return;
-  const engine::UiText* text = messageTransform ? messageTransform->GetComponent<engine::UiText>() : nullptr;
-  background->SetWidth((text ? text->PreferredWidth() : 0) + BACKGROUND_PADDING);
+  if (lineBox_.y == 0) lineBox_ = background->Size();
+  engine::UiText* text = messageTransform ? messageTransform->GetComponent<engine::UiText>() : nullptr;
+  const float oneLine = (text ? text->PreferredWidth() : 0) + BACKGROUND_PADDING;
+  engine::GameObject* parent = Object().Parent();
+  const float room = parent ? engine::RectTransform::Of(*parent).GetRect().width - 2 * SCREEN_MARGIN : oneLine;
+  auto* wrapped = dynamic_cast<WrappedText*>(text);
+  if (oneLine <= room || !wrapped) {
+    // A single line; one that cannot wrap is drawn smaller to fit.
+    const float width = std::min(oneLine, room);
+    background->SetSize({width, lineBox_.y});
+    if (text) {
+      text->autoShrink = true;
+      messageTransform->SetSize({width - (oneLine > room ? BACKGROUND_PADDING : 0), lineBox_.y});
+    }
+    return;
+  }
+  const engine::Canvas* canvas = engine::UiTree::RootCanvasOf(Object());
+  engine::TextEngine* engine = canvas ? canvas->TextEngineInUse() : nullptr;
+  const float textWidth = room - BACKGROUND_PADDING;
+  const auto lines = WrappedText::WrapLines(wrapped->text, textWidth, [&](const std::string& piece) {
+    return engine && wrapped->style.size > 0
+               ? engine->Measure(piece, wrapped->style).x * wrapped->height / wrapped->style.size
+               : 0.0f;
+  });
+  const int shown = std::clamp(static_cast<int>(lines.size()), 1, MAX_LINES);
+  const float grow = wrapped->height * wrapped->lineSpacing * static_cast<float>(shown - 1);
+  background->SetSize({room, lineBox_.y + grow});
+  messageTransform->SetSize({textWidth, lineBox_.y + grow - BACKGROUND_PADDING / 2});
 }
 
 void Toast::SetChildrenActive(bool active) {

@@ -4,8 +4,11 @@
 //
 // The toast's children (background and message) are active only while a message is up. Its
 // animator gets the bool "show": true while the message is up, false while it goes. The
-// background is as wide as the text plus BACKGROUND_PADDING (kept so while the message is
-// up, since text can only be measured once the canvas has been drawn).
+// background is as wide as the text plus BACKGROUND_PADDING, at most the width of the
+// toast's parent less SCREEN_MARGIN on each side; a longer message wraps (the message is
+// a WrappedText) and the background grows a line height per extra line, up to MAX_LINES,
+// beyond which the text is drawn smaller. This is kept so while the message is up, since
+// text can only be measured once the canvas has been drawn.
 #include <deque>
 #include <string>
 
@@ -19,6 +22,8 @@ class Toast : public engine::Component {
  public:
   static constexpr float HIDE_SECONDS = 1.0f;
   static constexpr float BACKGROUND_PADDING = 30;
+  static constexpr float SCREEN_MARGIN = 12;
+  static constexpr int MAX_LINES = 3;
   static constexpr const char* SHOW_FLAG = "show";
 
   struct Message {
@@ -53,4 +58,5 @@ class Toast : public engine::Component {
   void FitBackground();
 
   std::string shown_;
+  glm::vec2 lineBox_{0, 0};  // the background's size for one line, as built (before the first message)
 };

@@ -1,7 +1,9 @@
 #pragma once
 // The pictures of the home screen and the level map that the art library has no use for
 // elsewhere: the level discs in their three looks, the marker on the newest level, the
-// trail between levels, the map's background pattern and the settings switches. Painted with the art library's brushes,
+// trail between levels, the map's background pattern, the scenery along the map's trail
+// (a few pieces for each backdrop theme), the cloud bank between two themes and the
+// settings switches. Painted with the art library's brushes,
 // in its style, on first request and kept for the run. Sizes are the sprites' sizes in world units.
 #include <string_view>
 
@@ -17,6 +19,10 @@ class MenuArt {
   static constexpr float TILE_SIZE = 1.2f;      // the background pattern's tile
   static constexpr float SWITCH_WIDTH = 0.84f;  // the settings switch
   static constexpr float SWITCH_HEIGHT = 0.42f;
+  static constexpr float SCENERY_SIZE = 0.8f;   // a scenery piece, standing on its bottom edge
+  static constexpr int SCENERY_VARIANTS = 3;
+  static constexpr float CLOUD_WIDTH = 4.4f;    // the cloud bank
+  static constexpr float CLOUD_HEIGHT = 0.75f;
 
   static const engine::Sprite& LevelDisc(Disc look);
   // A gold pin pointing down, with a star on its head.
@@ -27,4 +33,11 @@ class MenuArt {
   // Faint sparkles on a clear ground, tiling edge to edge.
   static const engine::Sprite& Tile();
   static const engine::Sprite& Switch(bool on);
+  // Piece `variant` (taken modulo SCENERY_VARIANTS) of a backdrop theme's scenery: trees and
+  // a flower bush on the meadow, cacti and rocks in the desert, coral, a starfish and weed
+  // on the ocean floor, pines and glowing mushrooms at night, lollipops and gumdrops on
+  // candy. An unknown theme gets the meadow's.
+  static const engine::Sprite& Scenery(std::string_view theme, int variant);
+  // A soft bank of white clouds, clear at its top and bottom edges.
+  static const engine::Sprite& CloudBank();
 };

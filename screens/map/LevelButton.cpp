@@ -1,9 +1,14 @@
 #include "screens/map/LevelButton.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
+#include "engine/core/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "kit/dialogs/Toast.h"
 #include "kit/outlets/AnalyticsOutlet.h"
 #include "kit/scenes/CUtils.h"
 #include "kit/scenes/SceneLoader.h"
@@ -34,8 +39,12 @@ void LevelButton::Start() {
   if (auto* button = GetComponent<engine::Button>()) button->onClick.Subscribe(*this, [this] { OnClick(); });
 
   const int unlocked = LevelController::GetUnlockLevel();
-  if (level > unlocked)
+  if (level > unlocked) {
+    locked_ = true;
     if (auto* look = GetComponent<CButton>()) look->SetActiveSprite(false);
+    // It keeps its locked look but still hears a press, to say why it does not open.
+    if (auto* button = GetComponent<engine::Button>()) button->interactable = true;
+  }
   if (level < unlocked) {
     Show(stars, true);
     const int n = LevelController::GetNumStar(level, 1);
@@ -53,7 +62,35 @@ void LevelButton::Start() {
   }
 }
 
+std::string LevelButton::LockedMessage(int unlockedLevel) {
+  return "Finish level " + std::to_string(unlockedLevel) + " first";
+}
+
+bool LevelButton::IsShaking() const { return engine::Tween::IsTweening(*this); }
+
+void LevelButton::Refuse() {
+  auto& rect = engine::RectTransform::Of(Object());
+  if (!IsShaking()) restingPosition_ = rect.AnchoredPosition();
+  engine::Tween::StopAll(*this);
+  engine::Tween::Value(*this, 0, 1, SHAKE_SECONDS, [this, &rect](float t) {
+    const float swing = std::sin(t * SHAKE_SWINGS * 2 * std::numbers::pi_v<float>) * (1 - t);
+    rect.SetAnchoredPosition(restingPosition_ + glm::vec2(SHAKE_DISTANCE * swing, 0));
+  }).OnComplete([this, &rect] { rect.SetAnchoredPosition(restingPosition_); });
+
+  Toast* toast = Toast::instance.Get();
+  if (!toast) return;
+  const std::string message = LockedMessage(LevelController::GetUnlockLevel());
+  const bool said = toast->ShownMessage() == message ||
+                    std::any_of(toast->queue.begin(), toast->queue.end(),
+                                [&](const Toast::Message& waiting) { return waiting.msg == message; });
+  if (!said) toast->ShowMessage(message, LOCKED_MESSAGE_SECONDS);
+}
+
 void LevelButton::OnClick() {
+  if (locked_) {
+    Refuse();
+    return;
+  }
   LevelController::SetCurrentLevel(level);
   CUtils::LoadScene(SceneLoader::PLAY_SCENE, true);
   if (LevelController::GetCurrentLevel() < LevelController::GetUnlockLevel()) {

@@ -22,14 +22,19 @@ void MapController::ScrollToUnlockedLevel() {
   engine::RectTransform* panel = content.Get();
   if (!holder || !panel || holder->Children().empty()) return;
   const auto count = static_cast<int>(holder->Children().size());
-  engine::GameObject* newest = holder->Children()[static_cast<std::size_t>(std::clamp(unlockLevel - 1, 0, count - 1))];
+  const int index = std::clamp(unlockLevel - 1, 0, count - 1);
+  engine::GameObject* newest = holder->Children()[static_cast<std::size_t>(index)];
+  engine::GameObject* before = holder->Children()[static_cast<std::size_t>(std::max(index - 1, 0))];
   engine::RectTransform::Of(*newest).Sync();
+  engine::RectTransform::Of(*before).Sync();
+  const float lowest = std::min(newest->LocalPosition().y, before->LocalPosition().y) - levelReach;
   const float h = UiCameraOutlet::CurrentView().height * 100;
   const float c = panel->Size().y;
   // std::clamp needs low <= high: content shorter than the view stays at 0.
   const float low = std::min(2 * h - c, 0.0f);
   glm::vec2 position = panel->AnchoredPosition();
-  position.y = std::clamp(0.6f * h - newest->LocalPosition().y, low, 0.0f);
+  const float wanted = std::max(0.6f * h - newest->LocalPosition().y, footerClearance - lowest);
+  position.y = std::clamp(wanted, low, 0.0f);
   panel->SetAnchoredPosition(position);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The level map's controller. When created it scrolls the map so that the newest unlocked
 // level (or the last button, when the unlocked level lies beyond them) stands at 30% of the
-// view's height; on its first frame it may ask the player to rate the game. The shop
-// button opens the shop on its booster tab.
+// view's height, or higher when that would put it or the level before it (whose stars a
+// win has just lit) within footerClearance of the view's bottom, a level reaching
+// levelReach below its centre; always within the map's ends. On its first frame it may
+// ask the player to rate the game. The shop button opens the shop on its booster tab.
 //
 // The map's content is a tall panel anchored and pivoted at the bottom of the view, with
 // level 1 near its bottom; its anchored y runs from 0 (the bottom shown) down to
@@ -25,6 +27,8 @@ class MapController : public BaseController {
   engine::Ref<engine::GameObject> levelButtons;
   engine::Ref<engine::RectTransform> content;
   int unlockLevel = 1;
+  float footerClearance = 0;  // UI units at the view's bottom that the footer covers
+  float levelReach = 0;       // how far a level (its stars) reaches below its centre
 
   MapController() {
     sceneName = SCENE_NAME;

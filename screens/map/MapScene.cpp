@@ -1,7 +1,9 @@
 #include "screens/map/MapScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <numbers>
 #include <string>
 
 #include "engine/core/Tween.h"
@@ -17,6 +19,7 @@
 #include "kit/sound/Sound.h"
 #include "kit/widgets/CButton.h"
 #include "kit/widgets/GridTile.h"
+#include "looks/art/BackdropArt.h"
 #include "looks/menus/MenuArt.h"
 #include "screens/map/LevelButton.h"
 #include "screens/map/MapController.h"
@@ -42,6 +45,18 @@ engine::Template Marker() {
         .SetEase(engine::Ease::InOutSine)
         .SetLoops(engine::LoopType::PingPong);
   };
+}
+
+// The bars' bands: opaque, a shade lighter than the plates of the counters on them.
+const engine::Color BAND = engine::Color::Rgb(0x2E1A56);
+const engine::Color RIM = engine::Color::Rgb(0x8F6AD8);
+// How far the bands reach beyond the column on either side: past the edge of any screen.
+constexpr float BAND_SIDES = 300;
+
+void BandPlate(engine::GameObject& band) {
+  auto& plate = band.AddComponent<engine::UiImage>();
+  plate.tint = BAND;
+  plate.cornerRadius = 26;
 }
 
 void BuildLevelButton(engine::GameObject& holder, engine::ArtLibrary& art, int level) {
@@ -87,19 +102,100 @@ void BuildLevelButton(engine::GameObject& holder, engine::ArtLibrary& art, int l
   levelButton.levelText = &number;
 }
 
-// Dots from each level to the next, evenly over the gap between the two discs.
+// Dots along the winding trail from each level to the next, evenly over the part between
+// the two discs and clear of the upper one's stars.
 void BuildTrail(engine::GameObject& content, int levelCount) {
   engine::GameObject& trail = MenuWidgets::Node(content, "Trail", {0, 0}, {0, 0}, {0.5f, 0}).Object();
+  constexpr int SAMPLES = 48;
   for (int level = 1; level < levelCount; ++level) {
-    const glm::vec2 from = MapScene::ButtonPosition(level), to = MapScene::ButtonPosition(level + 1);
-    const float length = glm::distance(from, to);
-    const glm::vec2 along = (to - from) / length;
-    const float gap = length - DISC;
+    // The leg sampled finely, with the distance along it at every sample.
+    std::vector<glm::vec2> points;
+    std::vector<float> along{0};
+    for (int i = 0; i <= SAMPLES; ++i) {
+      points.push_back(MapScene::TrailPoint(static_cast<float>(level - 1) + static_cast<float>(i) / SAMPLES));
+      if (i > 0) along.push_back(along.back() + glm::distance(points[i - 1], points[i]));
+    }
+    // The upper level's stars hang under its disc, where the leg arrives.
+    const float start = DISC / 2, end = along.back() - DISC / 2 - STAR / 2;
     for (int k = 1; k <= MapScene::TRAIL_DOTS; ++k) {
-      const float at = DISC / 2 + gap * static_cast<float>(k) / (MapScene::TRAIL_DOTS + 1);
-      MenuWidgets::Picture(trail, "Dot", MenuArt::TrailDot(), glm::vec2(MenuArt::DOT_SIZE * 100), from + along * at);
+      const float at = start + (end - start) * static_cast<float>(k) / (MapScene::TRAIL_DOTS + 1);
+      const auto next = std::upper_bound(along.begin(), along.end(), at);
+      const auto i = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(next - along.begin(), 1, SAMPLES));
+      const float f = (at - along[i - 1]) / std::max(along[i] - along[i - 1], 1e-4f);
+      MenuWidgets::Picture(trail, "Dot", MenuArt::TrailDot(), glm::vec2(MenuArt::DOT_SIZE * 100),
+                           points[i - 1] + (points[i] - points[i - 1]) * f);
     }
   }
+}
+
+// The region of the play backdrop that a stretch repeats: its calm middle, clear of the
+// darkened corners, every other copy mirrored top to bottom so that copies meet without a seam.
+constexpr engine::Rect BACKDROP_BAND{0.1f, 0.3f, 0.8f, 0.4f};
+
+float BandHeight() {
+  const float w = static_cast<float>(engine::BackdropArt::WIDTH) * BACKDROP_BAND.width;
+  const float h = static_cast<float>(engine::BackdropArt::HEIGHT) * BACKDROP_BAND.height;
+  return MapScene::COLUMN_WIDTH * h / w;
+}
+
+// One copy of the band, the share `kept` of its height from its bottom (a stretch's last
+// copy is cut at the stretch's top).
+engine::Sprite BandOf(const engine::Sprite& backdrop, bool mirrored, float kept) {
+  engine::Sprite band = backdrop;
+  const engine::Rect& b = BACKDROP_BAND;
+  // Texture rows run downwards: a plain copy shows row b.y at its top, a mirrored one at
+  // its bottom, so the two meet on the same row.
+  band.uv = mirrored ? engine::Rect{b.x, b.y + b.height * kept, b.width, -b.height * kept}
+                     : engine::Rect{b.x, b.y + b.height * (1 - kept), b.width, b.height * kept};
+  return band;
+}
+
+// Scenery beside the trail: a large piece on the open side of every bend, a smaller one
+// off to the side where the trail crosses the middle.
+void BuildScenery(engine::GameObject& stretch, int level) {
+  const int phase = (level - 1) % MapScene::LEVELS_PER_WAVE;
+  const int quarter = MapScene::LEVELS_PER_WAVE / 4;
+  if (phase % quarter != 0) return;
+  const glm::vec2 button = MapScene::ButtonPosition(level);
+  const bool bend = (phase / quarter) % 2 == 1;
+  const float side = bend ? (button.x > 0 ? -1.0f : 1.0f) : (phase == 0 ? -1.0f : 1.0f);
+  const float size = (bend ? 1.0f : 0.85f) * MenuArt::SCENERY_SIZE * 100;
+  const glm::vec2 at{side * (bend ? 118.0f : 150.0f), button.y + (bend ? 0.0f : 12.0f)};
+  const std::string& theme = MapScene::StretchTheme(MapScene::StretchOf(level));
+  engine::Sprite piece = MenuArt::Scenery(theme, level * 7 + level / MapScene::LEVELS_PER_WAVE);
+  // Every other piece faces the other way.
+  if ((level / 2) % 2 == 1) piece.uv = {piece.uv.x + piece.uv.width, piece.uv.y, -piece.uv.width, piece.uv.height};
+  MenuWidgets::Picture(stretch, "Scenery_" + std::to_string(level), piece, {size, size}, at);
+}
+
+void BuildStretches(engine::GameObject& content, engine::ArtLibrary& art, int levelCount) {
+  const float height = MapScene::ContentHeight(levelCount);
+  const float band = BandHeight();
+  const int stretches = MapScene::StretchCount(levelCount);
+  engine::GameObject& holder = MenuWidgets::Node(content, "Stretches", {0, 0}, {0, 0}, {0.5f, 0}).Object();
+  for (int s = 0; s < stretches; ++s) {
+    const float bottom = MapScene::StretchBottom(s);
+    const float top = s + 1 < stretches ? MapScene::StretchBottom(s + 1) : height;
+    engine::GameObject& stretch =
+        MenuWidgets::Node(holder, "Stretch_" + MapScene::StretchTheme(s), {0, 0}, {0, 0}).Object();
+    const engine::Sprite& backdrop = art.GetSprite("backdrop/" + MapScene::StretchTheme(s));
+    int copy = 0;
+    for (float y = bottom; y < top; y += band, ++copy) {
+      // The last copy is cut at the stretch's top: only the part inside shows.
+      const float shown = std::min(band, top - y);
+      const engine::Sprite picture = BandOf(backdrop, copy % 2 == 1, shown / band);
+      engine::UiImage& tile = MenuWidgets::Picture(stretch, "Ground", picture, {MapScene::COLUMN_WIDTH + 2, shown + 1},
+                                                   {0, y + shown / 2});
+      tile.preserveAspect = false;
+    }
+  }
+  // Scenery over every ground, then the clouds over the seams between themes.
+  engine::GameObject& scenery = MenuWidgets::Node(holder, "Scenery", {0, 0}, {0, 0}).Object();
+  for (int level = 1; level <= levelCount; ++level) BuildScenery(scenery, level);
+  for (int s = 1; s < stretches; ++s)
+    MenuWidgets::Picture(holder, "Clouds", MenuArt::CloudBank(),
+                         glm::vec2(MenuArt::CLOUD_WIDTH, MenuArt::CLOUD_HEIGHT) * 100.0f,
+                         {0, MapScene::StretchBottom(s)});
 }
 
 void BuildPattern(engine::GameObject& content, float height) {
@@ -126,6 +222,7 @@ engine::RectTransform& BuildScroll(engine::GameObject& root, engine::ArtLibrary&
       MenuWidgets::Node(view, "Content", {MapScene::COLUMN_WIDTH, height}, {0, 0}, {0.5f, 0});
   content.pivot = {0.5f, 0};
   scroll.content = &content;
+  BuildStretches(content.Object(), art, levelCount);
   BuildPattern(content.Object(), height);
   BuildTrail(content.Object(), levelCount);
 
@@ -137,13 +234,26 @@ engine::RectTransform& BuildScroll(engine::GameObject& root, engine::ArtLibrary&
   return content;
 }
 
+// A band over the screen's top edge; its rounded corners stand beyond the screen.
 void BuildHeader(engine::GameObject& root, engine::ArtLibrary& art) {
+  constexpr float OVERHANG = 30;
+  engine::GameObject& band = MenuWidgets::Node(root, "HeaderBand", {0, 0}, {0, OVERHANG}).Object();
+  auto& bandRect = engine::RectTransform::Of(band);
+  bandRect.SetAnchors({0, 1}, {1, 1});
+  bandRect.pivot = {0.5f, 1};
+  bandRect.sizeDelta = {2 * BAND_SIDES, MapScene::HEADER_BAND + OVERHANG};
+  BandPlate(band);
+  engine::GameObject& rim = MenuWidgets::Node(band, "Rim", {0, 3}, {0, 0}).Object();
+  auto& rimRect = engine::RectTransform::Of(rim);
+  rimRect.SetAnchors({0, 0}, {1, 0});
+  rimRect.pivot = {0.5f, 0};
+  rim.AddComponent<engine::UiImage>().tint = RIM;
+
   engine::GameObject& header = MenuWidgets::Node(root, "Header", {0, 58}, {0, -8}, {0.5f, 1}).Object();
   auto& rect = engine::RectTransform::Of(header);
   rect.SetAnchors({0, 1}, {1, 1});
   rect.sizeDelta = {-16, 58};
   rect.pivot = {0.5f, 1};
-  MenuWidgets::Plate(header, 22);
 
   auto& back = MenuWidgets::IconButton(header, "Back", art.GetSprite("icon/back"), {36, 0}, {0, 0.5f})
                    .AddComponent<ButtonGotoScene>();
@@ -161,8 +271,19 @@ void BuildFooter(engine::GameObject& root, engine::ArtLibrary& art, MapControlle
       MenuWidgets::Node(shelf, "Footer", {0, 0}, {MapScene::FOOTER_X, MapScene::FOOTER_Y}).Object();
   footer.AddComponent<MapFooter>();
   const float middle = -MapScene::FOOTER_X;
-  // A plate behind the buttons, over the levels scrolling past; a tap on it presses no level.
-  MenuWidgets::Plate(MenuWidgets::Node(footer, "Plate", {344, 68}, {middle, 0}).Object(), 26);
+  // A band behind the buttons, from below the screen's edge up to FOOTER_BAND on tall
+  // phones (a little less on others, where the footer stands lower); the levels scroll
+  // under it and a tap on it presses none.
+  constexpr float BELOW = 120, WIDTH = MapScene::COLUMN_WIDTH + 2 * BAND_SIDES;
+  constexpr float TALL_RISE = 52;  // the footer's middle above the screen's edge on tall phones
+  constexpr float above = MapScene::FOOTER_BAND - TALL_RISE;
+  engine::GameObject& band = MenuWidgets::Node(footer, "FooterBand", {WIDTH, above + BELOW}, {middle, (above - BELOW) / 2}).Object();
+  BandPlate(band);
+  engine::GameObject& rim = MenuWidgets::Node(band, "Rim", {0, 3}, {0, 0}).Object();
+  auto& rimRect = engine::RectTransform::Of(rim);
+  rimRect.SetAnchors({0, 1}, {1, 1});
+  rimRect.pivot = {0.5f, 1};
+  rim.AddComponent<engine::UiImage>().tint = RIM;
 
   engine::Button& shop =
       DialogLook::LabelledButton(footer, "Shop", "Shop", art.GetSprite("ui/button/blue"), {middle - 76, 0}, {140, 52});
@@ -205,16 +326,33 @@ void BuildCovers(engine::GameObject& root) {
 
 }  // namespace
 
+glm::vec2 MapScene::TrailPoint(float t) {
+  const float turn = 2 * std::numbers::pi_v<float> / static_cast<float>(LEVELS_PER_WAVE);
+  return {SWING * std::sin(t * turn), FIRST_BUTTON_Y + t * BUTTON_SPACING};
+}
+
 glm::vec2 MapScene::ButtonPosition(int level) {
-  // Middle, right, middle, left: each level is a diagonal step from the one before, so a
-  // level's stars and marker never stand under its neighbours.
-  static constexpr float SIDE[] = {0, 1, 0, -1};
-  const int k = level - 1;
-  return {SWING * SIDE[k % 4], FIRST_BUTTON_Y + static_cast<float>(k) * BUTTON_SPACING};
+  // Rounded so that a level in the middle stands exactly there.
+  const glm::vec2 at = TrailPoint(static_cast<float>(level - 1));
+  return {std::round(at.x * 100) / 100, at.y};
 }
 
 float MapScene::ContentHeight(int levelCount) {
   return FIRST_BUTTON_Y + static_cast<float>(std::max(levelCount - 1, 0)) * BUTTON_SPACING + TOP_MARGIN;
+}
+
+int MapScene::StretchOf(int level) { return std::max(level - 1, 0) / LEVELS_PER_STRETCH; }
+
+int MapScene::StretchCount(int levelCount) { return StretchOf(std::max(levelCount, 1)) + 1; }
+
+const std::string& MapScene::StretchTheme(int stretch) {
+  const auto& themes = engine::BackdropArt::Themes();
+  return themes[static_cast<std::size_t>(std::max(stretch, 0)) % themes.size()];
+}
+
+float MapScene::StretchBottom(int stretch) {
+  if (stretch <= 0) return 0;
+  return ButtonPosition(stretch * LEVELS_PER_STRETCH).y + BUTTON_SPACING / 2;
 }
 
 void MapScene::Build(engine::Scene& scene, const MenuSceneSetup& setup, int levelCount) {
@@ -230,6 +368,8 @@ void MapScene::Build(engine::Scene& scene, const MenuSceneSetup& setup, int leve
         map.donotDestroyOnLoad = setup.donotDestroyOnLoad;
         map.levelButtons = buttons;
         map.content = &content;
+        map.footerClearance = MapScene::FOOTER_BAND + 8;
+        map.levelReach = MapScene::LEVEL_REACH;
         BuildHeader(*frame.root, art);
         BuildFooter(*frame.root, art, map);
         BuildCovers(*frame.root);

@@ -51,7 +51,7 @@ engine::GameObject& MenuWidgets::IconButton(engine::GameObject& parent, const st
 
 engine::UiImage& MenuWidgets::Plate(engine::GameObject& object, float corner) {
   auto& plate = object.AddComponent<engine::UiImage>();
-  plate.tint = engine::Color::Rgb(0x1C0C34, 0.9f);
+  plate.tint = engine::Color::Rgb(0x1C0C34);
   plate.cornerRadius = corner;
   return plate;
 }

@@ -48,7 +48,7 @@ class MenuWidgets {
   // The player's rubies on a dark pill: the ruby and the balance label.
   static engine::GameObject& RubyCounter(engine::GameObject& parent, engine::ArtLibrary& art, glm::vec2 position,
                                          glm::vec2 anchor);
-  // A translucent rounded plate, for bars and panels.
+  // An opaque rounded plate, for bars, panels and counters: nothing behind shows through.
   static engine::UiImage& Plate(engine::GameObject& object, float corner);
 
   // The event system, the canvas with the backdrop of the player's region, the usable

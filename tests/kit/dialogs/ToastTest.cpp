@@ -90,5 +90,56 @@ TEST_F(ToastTest, TheBackgroundFitsTheTextAndTheToastAnimatesInAndOut) {
   EXPECT_FALSE(toast->isShowing);
 }
 
+struct FitCase {
+  float parentWidth;  // the width the toast stands in (the screen's, in interface units)
+  std::string message;
+  int lines;  // how many lines the background makes room for
+};
+
+// A message never reaches the screen's edges: it wraps, the background growing a line
+// height per line, and beyond MAX_LINES it is drawn smaller inside the same box.
+TEST_F(ToastTest, ALongMessageWrapsInsideTheScreenWithAMargin) {
+  const std::string noVideo = "No video is ready yet, try again later.";  // 39 characters, 351 wide
+  const FitCase cases[] = {
+      {360, "Succesful", 1},
+      {360, noVideo, 2},
+      {480, noVideo, 1},
+      {270, noVideo, 2},
+      {200, noVideo, 3},
+      {200, noVideo + " " + noVideo, 3},
+  };
+  for (const FitCase& c : cases) {
+    engine::RectTransform& place = engine::RectTransform::Of(scene.CreateObject("Screen", &canvas->Object()));
+    place.sizeDelta = {c.parentWidth, 640};
+    Toast& fitted = DialogLayer::AddToast(place.Object());
+    Step();
+    fitted.ShowMessage(c.message, 1.0f);
+    Step();
+    const engine::Rect box = fitted.backgroundTransform->GetRect();
+    const std::string where = std::to_string(static_cast<int>(c.parentWidth)) + " wide, '" + c.message + "'";
+    EXPECT_LE(box.width, c.parentWidth - 2 * Toast::SCREEN_MARGIN + 1e-3f) << where;
+    const float lineStep = 18 * 1.15f;
+    EXPECT_NEAR(fitted.backgroundTransform->Size().y, 46 + lineStep * static_cast<float>(c.lines - 1), 1e-3f) << where;
+    const engine::Rect text = fitted.messageTransform->GetRect();
+    EXPECT_LE(text.width, box.width) << where;
+    EXPECT_LE(text.height, box.height) << where;
+    if (c.lines == 1)
+      EXPECT_NEAR(box.width, 9 * static_cast<float>(c.message.size()) + Toast::BACKGROUND_PADDING, 1e-3f) << where;
+    scene.Destroy(place.Object());
+    Step();
+  }
+}
+
+TEST_F(ToastTest, TheNextMessageGetsItsOwnSize) {
+  toast->ShowMessage("No video is ready yet, try again later.", 0.5f);
+  toast->ShowMessage("Succesful", 0.5f);
+  Step();
+  EXPECT_GT(toast->backgroundTransform->Size().y, 46);
+  Run(1.6f);
+  ASSERT_EQ(toast->ShownMessage(), "Succesful");
+  EXPECT_NEAR(toast->backgroundTransform->Size().y, 46, 1e-3f);
+  EXPECT_NEAR(toast->backgroundTransform->Size().x, 9 * 9 + Toast::BACKGROUND_PADDING, 1e-3f);
+}
+
 }  // namespace
 }  // namespace frontendtest

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "kit/dialogs/DialogLayer.h"
+#include "kit/dialogs/Toast.h"
 #include "kit/store/FirstPlay.h"
 #include "kit/store/LevelController.h"
 #include "tests/support/MapTestSupport.h"
@@ -56,14 +60,42 @@ TEST_F(LevelButtonTest, FinishedLevelsShowTheirBestStarsAndOneWithoutARecord) {
   EXPECT_EQ(buttons[3]->Marker(), nullptr);
 }
 
-TEST_F(LevelButtonTest, ALockedLevelCannotBePressed) {
+TEST_F(LevelButtonTest, ALockedLevelDoesNotOpenButShakesAndSaysWhichLevelToFinish) {
   SceneLoader& loader = AddLoader();
+  Toast& toast = DialogLayer::AddToast(canvas->Object());
+  LevelController::SetUnlockLevel(2);
   BuildFive();
-  Tap(buttons[2]->Object());
+  LevelButton& locked = *buttons[3];
+  auto& rect = engine::RectTransform::Of(locked.Object());
+  const glm::vec2 resting = rect.AnchoredPosition();
+  Tap(locked.Object());
   Step();
   EXPECT_EQ(LevelController::GetCurrentLevel(), 1);
   EXPECT_TRUE(built.empty());
   EXPECT_EQ(loader.CurrentScene(), -1);
+  EXPECT_TRUE(Locked(locked)) << "it keeps its locked look";
+  EXPECT_EQ(toast.ShownMessage(), "Finish level 2 first");
+
+  // It swings from side to side, never up or down, and comes to rest where it was.
+  EXPECT_TRUE(locked.IsShaking());
+  float widest = 0;
+  for (int i = 0; i < 40; ++i) {
+    Step();
+    const glm::vec2 now = rect.AnchoredPosition();
+    EXPECT_FLOAT_EQ(now.y, resting.y);
+    widest = std::max(widest, std::fabs(now.x - resting.x));
+    if (i == 8) Tap(locked.Object());  // pressed again mid-shake: it starts over from its place
+  }
+  EXPECT_GT(widest, LevelButton::SHAKE_DISTANCE * 0.5f);
+  EXPECT_LE(widest, LevelButton::SHAKE_DISTANCE + 1e-3f);
+  EXPECT_FALSE(locked.IsShaking());
+  EXPECT_EQ(rect.AnchoredPosition(), resting);
+  EXPECT_TRUE(toast.queue.empty()) << "the same message is not queued again while it is up";
+
+  Tap(buttons[4]->Object());
+  EXPECT_TRUE(toast.queue.empty());
+  EXPECT_TRUE(buttons[4]->IsShaking());
+  EXPECT_FALSE(locked.IsShaking());
 }
 
 TEST_F(LevelButtonTest, PressingTheNewestLevelStartsItAsAFirstPlay) {

@@ -55,6 +55,46 @@ TEST_F(MapControllerTest, ScrollsTheNewestLevelToThirtyPercentOfTheView) {
   }
 }
 
+// A footer covers the view's bottom: the newest level and the one before it, whose stars a
+// win has just lit, stay above it, even where 30% of the view would leave them under it.
+TEST_F(MapControllerTest, TheNewestLevelAndTheOneBeforeItStayClearOfTheFooter) {
+  struct ClearCase {
+    float visibleHeight;
+    int unlocked;
+    float clearance, reach;
+    float expected;
+  };
+  const ClearCase cases[] = {
+      // 0.6 * 320 - 500 = -308 would put level 4 (at 400, reaching down to 350) at 42.
+      {640, 5, 150, 50, -200},
+      {800, 5, 150, 50, -200},
+      // Where 30% is high enough, 30% it is.
+      {640, 5, 40, 50, -308},
+      // The first level, and the map's bottom ends the scroll.
+      {640, 1, 150, 50, 0},
+      {640, 2, 150, 50, 0},
+      // A footer over most of the view: the map's bottom still ends the scroll.
+      {640, 3, 600, 50, 0},
+  };
+  for (const ClearCase& c : cases) {
+    camera.Phone(c.visibleHeight);
+    LevelController::SetUnlockLevel(c.unlocked);
+    MapController* map = nullptr;
+    // Set before it wakes: the map is built inside this template.
+    scene.Instantiate([&](engine::GameObject&) {
+      map = &BuildMap(1000, EveryHundred(10));
+      map->footerClearance = c.clearance;
+      map->levelReach = c.reach;
+    });
+    ASSERT_NE(map, nullptr);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, c.expected)
+        << "view " << c.visibleHeight << ", unlocked " << c.unlocked << ", clearance " << c.clearance;
+    scene.Destroy(map->Object());
+    scene.Destroy(*scene.Find("View"));
+    Step();
+  }
+}
+
 struct RateCase {
   int unlocked;
   double refusedSecondsAgo;  // below 0: never refused
