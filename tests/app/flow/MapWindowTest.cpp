@@ -20,12 +20,12 @@
 
 namespace {
 
-struct Shape {
+struct WindowShape {
   const char* name;
   glm::ivec2 size;
 };
 
-const Shape SHAPES[] = {
+const WindowShape WINDOW_SHAPES[] = {
     {"720x1280", {720, 1280}}, {"1080x2400", {1080, 2400}}, {"1536x2048", {1536, 2048}}, {"540x960", {540, 960}}};
 
 struct Progress {
@@ -64,7 +64,7 @@ glm::vec2 CounterPlate(flowtest::GameWindow& game) {
   return {pill.x + pill.width * 0.94f, pill.y + pill.height / 2};
 }
 
-class MapWindowTest : public ::testing::TestWithParam<Shape> {
+class MapWindowTest : public ::testing::TestWithParam<WindowShape> {
  protected:
   // Opens the game at the home screen with `unlocked` open and goes on to the map.
   void OpenMap(flowtest::GameWindow& game, int unlocked, const std::string& homeShot) {
@@ -118,7 +118,7 @@ class MapWindowTest : public ::testing::TestWithParam<Shape> {
 };
 
 TEST_P(MapWindowTest, TheBarsHideTheMapAndTheNewestLevelsStandBetweenThem) {
-  const Shape shape = GetParam();
+  const WindowShape shape = GetParam();
   for (const Progress& place : PLACES) {
     engine::testing::TempDir playerData;
     flowtest::GameWindow game(playerData.Path(), shape.size, CHAINBURST_SOURCE_DIR "/assets/levels");
@@ -153,7 +153,7 @@ TEST_P(MapWindowTest, TheBarsHideTheMapAndTheNewestLevelsStandBetweenThem) {
 }
 
 TEST_P(MapWindowTest, ALockedLevelSaysWhichToFinishAndToastsFitTheScreen) {
-  const Shape shape = GetParam();
+  const WindowShape shape = GetParam();
   flowtest::GameWindow game(data.Path(), shape.size, CHAINBURST_SOURCE_DIR "/assets/levels");
   OpenMap(game, 4, "");
   const std::string where = shape.name;
@@ -176,8 +176,8 @@ TEST_P(MapWindowTest, ALockedLevelSaysWhichToFinishAndToastsFitTheScreen) {
   EXPECT_TRUE(game.Shot(folder / ("toast_video_" + std::string(shape.name) + ".png")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MapWindowTest, ::testing::ValuesIn(SHAPES),
-                         [](const ::testing::TestParamInfo<Shape>& info) {
+INSTANTIATE_TEST_SUITE_P(Shapes, MapWindowTest, ::testing::ValuesIn(WINDOW_SHAPES),
+                         [](const ::testing::TestParamInfo<WindowShape>& info) {
                            return "s" + std::to_string(info.param.size.x) + "x" + std::to_string(info.param.size.y);
                          });
 
