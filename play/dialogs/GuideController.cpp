@@ -47,8 +47,8 @@ constexpr std::array<Tip, Guide::TYPE_COUNT> TIPS{{
 constexpr glm::vec2 CARD{304, 92};
 constexpr glm::vec2 CARD_PLACE{0, 40};
 constexpr engine::Color SHADE = engine::Color::Rgb(0x000000, 0.3f);
-constexpr glm::vec2 HAND{54, 72};
-constexpr glm::vec2 CAPTION{176, 32};
+constexpr glm::vec2 HAND{63, 84};
+constexpr glm::vec2 CAPTION{236, 32};
 
 // Where each guide of the lesson points, and from which side its hand comes: up-left at
 // the chain from below, down-left at the cannon from above.
@@ -109,7 +109,8 @@ engine::GameObject& TipHand(engine::GameObject& holder, const Tip& tip, Pointing
   pointer.captionDistance = HAND.y + CAPTION.y;
 
   engine::UiImage& caption = LevelLook::Plate(content, "Caption", CAPTION, {0, 0}, LevelLook::PLATE, LevelLook::GOLD);
-  LevelLook::FieldText(caption.Object(), "Text", std::string(tip.text), 17, CAPTION - glm::vec2(12, 4), {0, 0});
+  LevelLook::FieldText(caption.Object(), "Text", std::string(tip.text), 17, CAPTION - glm::vec2(16, 4), {0, 0}).autoShrink =
+      true;
   engine::UiImage& hand =
       LevelLook::Picture(content, "Hand", art ? art->GetSprite("ui/hand") : engine::Sprite{}, HAND, {0, 0});
   // The hand turns and is placed about its fingertip.

@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/dialogs/DialogController.h"
 #include "shooter/BallShooter.h"
 
 std::optional<glm::vec2> GuideHand::WorldTarget(Target target) {
@@ -45,7 +46,8 @@ void GuideHand::LateUpdate() {
   const std::optional<glm::vec2> world = WorldTarget(target);
   const engine::Camera* camera = engine::Camera::Main(GetScene());
   const engine::Canvas* canvas = Object().GetComponentInParent<engine::Canvas>();
-  if (!world || !camera || !canvas) return Reveal(false);
+  const DialogController* dialogs = DialogController::instance.Get();
+  if (!world || !camera || !canvas || (dialogs && dialogs->IsDialogShowing())) return Reveal(false);
   Reveal(true);
 
   const float scale = canvas->Scale();  // pixels per canvas unit

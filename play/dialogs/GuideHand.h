@@ -2,7 +2,8 @@
 // The pointing hand of a guide that teaches an action on the field: it keeps its
 // fingertip on what it points at (the chain's lead ball, or the cannon), taps towards it
 // in a slow bob, and holds a caption beyond its wrist, inside the screen. While there is
-// nothing to point at (the chain has not rolled in yet) the hand and caption stay hidden.
+// nothing to point at (the chain has not rolled in yet), and while a dialog shows, the hand
+// and caption stay hidden.
 // Neither catches the pointer: the touch it asks for goes through to the field.
 #include <optional>
 

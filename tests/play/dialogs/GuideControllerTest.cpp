@@ -1,5 +1,8 @@
 // The tips: which level shows which, showing and putting them away, the chains held while
 // a tip shows, the tip flag, and the first level's lesson with its once-per-player flags.
+#include <functional>
+#include <optional>
+
 #include "chain/SphereController.h"
 #include "engine/core/Time.h"
 #include "kit/store/CPlayerPrefs.h"
@@ -230,14 +233,36 @@ TEST_F(GuideControllerTest, TheFirstLevelsLessonRunsItsStepsOnce) {
   EXPECT_EQ(lesson.Current(), std::nullopt);
 }
 
-// A player who shot but left level 1 before swapping meets only the swap step again.
-TEST_F(GuideControllerTest, AnUnfinishedLessonResumesAtTheStepLeft) {
-  Nimbrel::Utils::SetGuideDone("TapToShoot");
-  Tips().ShowForLevel(1);
-  Step();
-  EXPECT_FALSE(Tips().IsShowing(Guide::Type::TapToShoot));
-  EXPECT_TRUE(Tips().IsShowing(Guide::Type::SwitchBalls));
-  EXPECT_EQ(ShowingCount(), 1);
+// A player who shot but left level 1 before swapping meets only the swap step again; a
+// stored flag that is anything but a plain true counts as not done, so a damaged store
+// teaches again rather than skipping the lesson.
+TEST_F(GuideControllerTest, TheLessonStartsAtTheFirstStepNotStoredAsDone) {
+  struct Case {
+    const char* name;
+    std::function<void()> store;
+    std::optional<Guide::Type> shown;
+  };
+  const Case cases[] = {
+      {"nothing stored", [] {}, Guide::Type::TapToShoot},
+      {"shot, never swapped", [] { Nimbrel::Utils::SetGuideDone("TapToShoot"); }, Guide::Type::SwitchBalls},
+      {"both done", [] { Nimbrel::Utils::SetGuideDone("TapToShoot"); Nimbrel::Utils::SetGuideDone("SwitchBalls"); },
+       std::nullopt},
+      {"a text where the flag goes", [] { CPlayerPrefs::SetString("is_guide_TapToShoot_done", "yes"); },
+       Guide::Type::TapToShoot},
+      {"a 2 where the flag goes", [] { CPlayerPrefs::SetInt("is_guide_TapToShoot_done", 2); }, Guide::Type::TapToShoot},
+      {"false stored", [] { CPlayerPrefs::SetBool("is_guide_TapToShoot_done", false); }, Guide::Type::TapToShoot},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* key : {"is_guide_TapToShoot_done", "is_guide_SwitchBalls_done"}) CPlayerPrefs::DeleteKey(key);
+    c.store();
+    Tips().ShowForLevel(1);
+    Step();
+    for (const Guide::Type step : FirstLevelLesson::STEPS) EXPECT_EQ(Tips().IsShowing(step), c.shown == step);
+    EXPECT_EQ(ShowingCount(), c.shown ? 1 : 0);
+    for (const Guide::Type step : FirstLevelLesson::STEPS) Placed(step).content->SetActive(false);
+    Step();
+  }
 }
 
 TEST_F(GuideControllerTest, TheSwapTipStaysUntilDone) {
