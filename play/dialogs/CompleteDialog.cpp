@@ -65,9 +65,9 @@ const char* CompleteDialog::StarTrigger(int stars) {
 }
 
 CompleteDialog::FailWords CompleteDialog::FailLine(int score, int stars) {
-  if (score <= 0) return {"Give it another go!", "Tap where the chain runs to fire. Three of a colour burst."};
+  if (score <= 0) return {"Give it another go!", "Tap to fire. Three of a colour burst!"};
   if (stars <= 0) return {"Nice start!", "Match three or more to hold the chain back."};
-  if (stars == 1) return {"Good try!", "Burst a group so both ends meet for a chain reaction."};
+  if (stars == 1) return {"Good try!", "Close a gap to set off a chain reaction."};
   return {"So close!", "Use a booster when the chain nears the hole."};
 }
 

@@ -268,9 +268,12 @@ TEST_F(LevelDialogsScreenshotTest, TheResultOfAWonAndOfALostLevel) {
   Dialog& lost = ShowAndShoot(DialogType::Complete, "level_failed.png", 150, [](Dialog& d) {
     auto& result = dynamic_cast<CompleteDialog&>(d);
     result.numStars = 0;
-    result.score = 420;
+    result.score = 0;
     result.isWin = false;
   });
+  // Nothing scored: no "So close!", but how to play.
+  EXPECT_EQ(lost.Object().FindChild("Fail")->FindChild("Message")->GetComponent<engine::UiText>()->text,
+            "Give it another go!");
   ExpectButton(*lost.Object().FindChild("Fail")->FindChild("Retry"), true);
   EXPECT_FALSE(lost.Object().FindChild("Complete")->ActiveSelf());
 }
