@@ -30,6 +30,10 @@ void Utils::ShowTip(int level) { CPlayerPrefs::SetBool(PrefKeys::ShowTipLevel(le
 
 bool Utils::IsTipShown(int level) { return CPlayerPrefs::GetBool(PrefKeys::ShowTipLevel(level), false); }
 
+void Utils::SetGuideDone(std::string_view guide) { CPlayerPrefs::SetBool(PrefKeys::GuideDone(guide), true); }
+
+bool Utils::IsGuideDone(std::string_view guide) { return CPlayerPrefs::GetBool(PrefKeys::GuideDone(guide), false); }
+
 void Utils::SetAskRateTime() { CPlayerPrefs::SetDouble(PrefKeys::ASK_RATE_TIME, engine::WallClock::Now()); }
 
 double Utils::GetAskRateTime() { return CPlayerPrefs::GetDouble(PrefKeys::ASK_RATE_TIME, 0.0); }

@@ -1,6 +1,8 @@
 #pragma once
 // Boosters, attempts, tips and the rate-prompt time in the preference store, and the
 // ball classifications the shooter and the items use.
+#include <string_view>
+
 #include "engine/core/Event.h"
 
 namespace Nimbrel {
@@ -23,6 +25,9 @@ class Utils {
   static int GetNumAttempts(int level);
   static void ShowTip(int level);
   static bool IsTipShown(int level);
+  // A guide the player has been through once and is not shown again, by its type name.
+  static void SetGuideDone(std::string_view guide);
+  static bool IsGuideDone(std::string_view guide);
 
   // The device's local time (seconds since 1970) of the player's last refusal to rate.
   static void SetAskRateTime();

@@ -18,6 +18,8 @@ class PrefKeys {
   static std::string BoosterNumber(int boosterId) { return "booster_" + std::to_string(boosterId) + "_number"; }
   static std::string NumAttemptLevel(int level) { return "num_attempt_level_" + std::to_string(level); }
   static std::string ShowTipLevel(int level) { return "show_tip_level_" + std::to_string(level); }
+  // `guide` is the tip's type name ("SwitchBalls").
+  static std::string GuideDone(std::string_view guide) { return "is_guide_" + std::string(guide) + "_done"; }
   static std::string Achievement(std::string_view id) { return "achievement_" + std::string(id); }
   static std::string ConfigCache(std::string_view versionApi) { return "game_config_" + std::string(versionApi); }
 };

@@ -8,6 +8,7 @@
 #include "looks/art/BackdropArt.h"
 #include "looks/art/BallArt.h"
 #include "looks/art/EffectArt.h"
+#include "looks/art/HandArt.h"
 #include "looks/art/HoleArt.h"
 #include "looks/art/IceArt.h"
 #include "looks/art/IconArt.h"
@@ -137,6 +138,7 @@ void ArtLibrary::RegisterInterface() {
   }
   AddSprite("ui/star/empty", [] { return Interface("ui/star/empty", UiArt::Star(false)); });
   AddSprite("ui/star/full", [] { return Interface("ui/star/full", UiArt::Star(true)); });
+  AddSprite("ui/hand", [] { return Interface("ui/hand", HandArt::Hand()); });
   const std::pair<const char*, IconKind> icons[] = {
       {"icon/booster/1", IconKind::BoosterBomb},  {"icon/booster/2", IconKind::BoosterMultiColor},
       {"icon/booster/3", IconKind::BoosterLaser}, {"icon/booster/4", IconKind::BoosterArrow},

@@ -37,6 +37,7 @@
 // | ui/button/green, blue,       | 1.5 x 0.56  | glossy buttons; grey is the disabled look; draw a     |
 // |   orange, grey               |             | pressed button darkened                               |
 // | ui/star/empty, ui/star/full  | 0.6         | result stars                                          |
+// | ui/hand                      | 0.6 x 0.8   | the lesson's pointing glove (fingertip: HandArt)      |
 // | icon/booster/1               | 0.48        | booster 1: bomb                                       |
 // | icon/booster/2               | 0.48        | booster 2: multi-colour ball                          |
 // | icon/booster/3               | 0.48        | booster 3: laser ball with its beam                   |

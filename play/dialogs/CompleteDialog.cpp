@@ -64,6 +64,13 @@ const char* CompleteDialog::StarTrigger(int stars) {
   return "three";
 }
 
+CompleteDialog::FailWords CompleteDialog::FailLine(int score, int stars) {
+  if (score <= 0) return {"Give it another go!", "Tap to fire. Three of a colour burst!"};
+  if (stars <= 0) return {"Nice start!", "Match three or more to hold the chain back."};
+  if (stars == 1) return {"Good try!", "Close a gap to set off a chain reaction."};
+  return {"So close!", "Use a booster when the chain nears the hole."};
+}
+
 void CompleteDialog::Start() {
   Dialog::Start();
   if (isWin) engine::StartRoutine(*this, LightStars());
@@ -71,6 +78,11 @@ void CompleteDialog::Start() {
   engine::StartRoutine(*this, CountScore());
   if (engine::GameObject* won = complete.Get()) won->SetActive(isWin);
   if (engine::GameObject* lost = fail.Get()) lost->SetActive(!isWin);
+  if (!isWin) {
+    const FailWords words = FailLine(score, numStars);
+    if (engine::UiText* text = failMessage.Get()) text->text = std::string(words.message);
+    if (engine::UiText* text = failHint.Get()) text->text = std::string(words.hint);
+  }
   ++adscount;
   if (adscount == ADS_EVERY) {
     LevelDialogsOutlet* level = LevelDialogsOutlet::current;
@@ -138,10 +150,10 @@ engine::Template CompleteDialog::Template(engine::ArtLibrary* art) {
     // Lost: the title, a word of comfort and the way back in.
     engine::GameObject& lost = LevelLook::Node(root, "Fail", COMPLETE_PANEL, {0, 0}).Object();
     DialogLook::Title(lost, COMPLETE_PANEL).text = "Level Failed";
-    engine::UiText& comfort = DialogLook::Label(lost, "Message", "So close!", 26, {0, STAR_Y + 8}, {250, 34});
+    // Its words are set when it opens, from the score (FailLine).
+    engine::UiText& comfort = DialogLook::Label(lost, "Message", "", 26, {0, STAR_Y + 8}, {250, 34});
     comfort.autoShrink = true;
-    engine::UiText& hint =
-        DialogLook::Label(lost, "Hint", "Match three or more to hold the chain back.", 13, {0, STAR_Y - 24}, {240, 22});
+    engine::UiText& hint = DialogLook::Label(lost, "Hint", "", 13, {0, STAR_Y - 24}, {256, 22});
     hint.color = DialogLook::TEXT_COLOR;
     hint.autoShrink = true;
     LeaveButton(lost, dialog, "Menu", "Menu", blue, {-apart, BUTTON_Y}, LevelScenes::MAP_SCENE);
@@ -163,5 +175,7 @@ engine::Template CompleteDialog::Template(engine::ArtLibrary* art) {
     dialog.scoreText = &number;
     dialog.complete = &won;
     dialog.fail = &lost;
+    dialog.failMessage = &comfort;
+    dialog.failHint = &hint;
   };
 }

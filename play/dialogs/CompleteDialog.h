@@ -5,10 +5,12 @@
 // lost, 0.4 s after it opens the score counts up from 0 in steps of score / 52 every
 // 0.03 s (the last step may be shorter) and the score animator's "animate" follows when
 // it has arrived. Every second result of a run shows an interstitial advert when the
-// advert gate is open.
+// advert gate is open. Lost, its line and hint fit how far the player got (FailLine).
 //
 // The back key does not close it: the player leaves the level by its buttons (replay,
 // or on to the map).
+#include <string_view>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -37,6 +39,8 @@ class CompleteDialog : public Dialog {
   engine::Ref<engine::UiText> scoreText;
   engine::Ref<engine::GameObject> complete;  // the won panel
   engine::Ref<engine::GameObject> fail;      // the lost panel
+  engine::Ref<engine::UiText> failMessage;   // the lost panel's line and its hint
+  engine::Ref<engine::UiText> failHint;
   int numStars = 0;
   int score = 0;
   bool isWin = false;
@@ -45,6 +49,13 @@ class CompleteDialog : public Dialog {
 
   // The score the counter shows now.
   int ShownScore() const { return shown_; }
+  struct FailWords {
+    std::string_view message;
+    std::string_view hint;
+  };
+  // What a lost result says for that score and the stars its bar reached: encouragement
+  // and the basics for a score of nothing, "So close!" only once two stars were lit.
+  static FailWords FailLine(int score, int stars);
   // The star trigger a result of `stars` sets; empty for none.
   static const char* StarTrigger(int stars);
 

@@ -13,7 +13,10 @@ void Guide::Show() {
 }
 
 void Guide::Done() {
-  if (engine::GameObject* shown = content.Get()) shown->SetActive(false);
+  engine::GameObject* shown = content.Get();
+  if (!shown || !shown->ActiveSelf()) return;
+  shown->SetActive(false);
+  onDone.Invoke();
 }
 
 bool Guide::IsShowing() const {
@@ -39,6 +42,7 @@ bool Guide::Fits(Type type, const Attacks& level) {
     case Type::TipSwitchBalls:
     case Type::ngaunhien:
     case Type::lua:
+    case Type::TapToShoot:
       return true;
     case Type::bomtime:
       return AnyToken(level, [](const WaveToken& t) { return t.kind == SphereKind::BombTime; });
@@ -80,7 +84,7 @@ std::optional<Guide::Type> Guide::ForLevel(int level) {
 std::string_view Guide::TypeName(Type type) {
   static constexpr std::array<std::string_view, TYPE_COUNT> NAMES{
       "SwitchBalls", "TipSkipBall", "TipSwitchBalls", "boss",     "bossxanh", "ngaunhien", "lua",
-      "khicau",      "bang",        "bossbang",       "bossbien", "banhno",   "bomtime"};
+      "khicau",      "bang",        "bossbang",       "bossbien", "banhno",   "bomtime",  "TapToShoot"};
   const auto index = static_cast<std::size_t>(type);
   return index < NAMES.size() ? NAMES[index] : "Unknown";
 }

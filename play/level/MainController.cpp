@@ -77,6 +77,7 @@ void MainController::Start() {
   GameState::Init();
   // A pause item of the previous level never reaches into this one.
   SphereController::isPausing = false;
+  SphereController::endPausedTime = 0;
   GameState::pauseGame = false;
   if (CProgress* bar = progress.Get()) {
     bar->maxProgress = static_cast<float>(attacks->score);
@@ -173,7 +174,8 @@ void MainController::OnComplete(const std::string& reason) {
   if (!isWin && EnoughTimeToShowInterstitial()) ShowInterstitial();
   if (DialogController* dialogs = DialogController::instance.Get())
     if (auto* result = dynamic_cast<CompleteDialog*>(dialogs->GetDialog(DialogType::Complete))) {
-      result->numStars = numStars;
+      // The stars the bar reached, won or lost: a lost result speaks of how far it got.
+      result->numStars = bar ? bar->GetReachedTarget() : numStars;
       result->score = bar ? static_cast<int>(bar->Current()) : score;
       result->isWin = isWin;
       dialogs->ShowDialog(result, DialogShow::REPLACE_CURRENT);
@@ -215,6 +217,9 @@ void MainController::OnCannonShoot(SphereKind kind, const glm::vec3& aimPoint) {
   if (lastSuccessShootTime < lastShootTime || lastShootTime != conut) numContinuousExplode = 0;
   lastShootTime = engine::Time::time;
   Trace("shot", {{"kind", KindName(kind)}, {"x", aimPoint.x}, {"y", aimPoint.y}});
+  // The first level's hand on the chain has been answered.
+  GuideController* tips = GuideController::instance.Get();
+  if (tips && tips->IsShowing(Guide::Type::TapToShoot)) tips->Done(Guide::Type::TapToShoot);
 }
 
 void MainController::OnCannonTouched() {

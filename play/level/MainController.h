@@ -142,7 +142,8 @@ class MainController : public BaseController,
   // A time pickup: the countdown gains the seconds, and a "+N" shows where it was taken.
   void AddCountdownTime(int seconds, const glm::vec3& position) override;
 
-  // ShooterOutlet. A shot restarts the combo count.
+  // ShooterOutlet. A shot restarts the combo count and answers the first level's hand on
+  // the chain.
   bool IsPlaying() const override { return status == Status::Playing; }
   void OnCannonShoot(SphereKind kind, const glm::vec3& aimPoint) override;
   // A swap at the cannon takes the swap tip down when it is up.

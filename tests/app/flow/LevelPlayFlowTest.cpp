@@ -309,6 +309,8 @@ TEST_F(LevelPlayFlowTest, WithTooFewRubiesTheOfferOpensTheShopAndTheEighthBallLo
     engine::Random::Seed(SEED);
     flowtest::GameWindow game(data.Path(), {720, 1280}, levels.Path());
     CurrencyController::SetBalance(FEW_RUBIES);
+    // Past the first level's lesson, whose hand would hold the chain until a shot.
+    Nimbrel::Utils::SetGuideDone("TapToShoot");
     StartLevelOne(game);
     if (HasFatalFailure()) return;
 

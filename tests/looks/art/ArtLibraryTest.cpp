@@ -48,6 +48,7 @@ std::map<std::string, Expected> DocumentedSprites() {
   names["ui/panel/dialog"] = {{3.2f, 4.0f}, 0.8};
   for (const char* c : {"green", "blue", "orange", "grey"}) names[std::string("ui/button/") + c] = {{1.5f, 0.56f}, 0.7};
   names["ui/star/empty"] = names["ui/star/full"] = {glm::vec2(0.6f), 0.3};
+  names["ui/hand"] = {{0.6f, 0.8f}, 0.3};
   for (int b = 1; b <= 5; ++b) names["icon/booster/" + std::to_string(b)] = {glm::vec2(0.48f), 0.2};
   for (const char* i : {"icon/ruby", "icon/coin", "icon/lock", "icon/pause", "icon/play", "icon/close", "icon/back",
                         "icon/settings", "icon/music/on", "icon/music/off", "icon/sound/on", "icon/sound/off"})

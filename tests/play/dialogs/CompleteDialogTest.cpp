@@ -1,5 +1,5 @@
-// The level result: when its stars light, how its score counts up, that the back key
-// leaves it up, and which results show an interstitial advert.
+// The level result: when its stars light, how its score counts up, the words a lost result
+// says, that the back key leaves it up, and which results show an interstitial advert.
 #include <string>
 #include <vector>
 
@@ -73,6 +73,32 @@ TEST_F(CompleteDialogTest, ALostResultShowsTheFailPanelAndLightsNoStar) {
   EXPECT_FALSE(dialog.complete->ActiveSelf());
   EXPECT_TRUE(dialog.fail->ActiveSelf());
   EXPECT_EQ(dialog.scoreText->text, "900");
+}
+
+// "So close!" is for a loss with two stars lit; a score of nothing gets the basics again.
+TEST_F(CompleteDialogTest, ALostResultSaysWhatFitsItsScore) {
+  struct Case {
+    int score, stars;
+    const char* message;
+  };
+  const Case cases[] = {
+      {0, 0, "Give it another go!"}, {40, 0, "Nice start!"}, {900, 1, "Good try!"},
+      {1500, 2, "So close!"},        {2000, 3, "So close!"},
+  };
+  std::vector<std::string> hints;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.score);
+    CompleteDialog& dialog = ShowResult(c.stars, c.score, false);
+    Step();
+    EXPECT_EQ(dialog.failMessage->text, c.message);
+    EXPECT_EQ(dialog.failMessage->text, CompleteDialog::FailLine(c.score, c.stars).message);
+    EXPECT_FALSE(dialog.failHint->text.empty());
+    hints.push_back(dialog.failHint->text);
+    scene.Destroy(dialog.Object());
+    Step();
+  }
+  EXPECT_NE(hints[0], hints[1]) << "nothing scored: how to fire and match";
+  EXPECT_NE(CompleteDialog::FailLine(0, 0).message, "So close!");
 }
 
 TEST_F(CompleteDialogTest, AScoreOf52TimesNCountsUpInStepsOfNEveryThreeHundredthsAfterTheFirstFourTenths) {

@@ -1,5 +1,14 @@
-// The tips: which level shows which, showing and putting them away, and the tip flag.
+// The tips: which level shows which, showing and putting them away, the chains held while
+// a tip shows, the tip flag, and the first level's lesson with its once-per-player flags.
+#include <functional>
+#include <optional>
+
+#include "chain/SphereController.h"
+#include "engine/core/Time.h"
+#include "kit/store/CPlayerPrefs.h"
 #include "kit/store/NimbrelUtils.h"
+#include "kit/widgets/WrappedText.h"
+#include "play/dialogs/FirstLevelLesson.h"
 #include "tests/play/LevelDialogsFixture.h"
 
 namespace leveltest {
@@ -7,6 +16,15 @@ namespace {
 
 class GuideControllerTest : public LevelDialogsTest {
  protected:
+  void SetUp() override {
+    LevelDialogsTest::SetUp();
+    SphereController::isPausing = false;
+    SphereController::endPausedTime = 0;
+  }
+  void TearDown() override {
+    SphereController::isPausing = false;
+    LevelDialogsTest::TearDown();
+  }
   GuideController& Tips() { return *built.guides; }
   // The tip of that type placed in the scene.
   Guide& Placed(Guide::Type type) {
@@ -28,7 +46,7 @@ TEST_F(GuideControllerTest, TheLevelToTipTable) {
     std::optional<Guide::Type> tip;
   };
   const Case cases[] = {
-      {1, std::nullopt},
+      {1, std::nullopt},  // level 1 has its lesson instead
       {2, Guide::Type::TipSkipBall},
       {4, Guide::Type::TipSkipBall},
       {3, std::nullopt},
@@ -96,13 +114,22 @@ TEST_F(GuideControllerTest, ALevelsTipShowsOnlyWhenTheLevelHoldsWhatItSpeaksOf) 
   }
 }
 
-TEST_F(GuideControllerTest, EveryTypeHasATipWithText) {
+// A level's tip is a card with a sentence; the lesson's guides a hand with a short caption.
+TEST_F(GuideControllerTest, EveryTypeHasATipWithWords) {
   for (int i = 0; i < Guide::TYPE_COUNT; ++i) {
-    Guide& tip = Placed(static_cast<Guide::Type>(i));
+    const auto type = static_cast<Guide::Type>(i);
+    Guide& tip = Placed(type);
     ASSERT_TRUE(tip.content);
-    auto* text = tip.content->FindChild("Text")->GetComponent<engine::UiText>();
-    ASSERT_NE(text, nullptr);
-    EXPECT_GT(text->text.size(), 20u) << i;
+    const bool lesson = type == Guide::Type::TapToShoot || type == Guide::Type::SwitchBalls;
+    engine::GameObject* holder = tip.content->FindChild(lesson ? "Caption" : "Card");
+    ASSERT_NE(holder, nullptr) << Guide::TypeName(type);
+    EXPECT_EQ(lesson, tip.content->FindChild("Hand") != nullptr) << Guide::TypeName(type);
+    engine::GameObject* words = holder->FindChild("Text");
+    ASSERT_NE(words, nullptr) << Guide::TypeName(type);
+    std::string text;
+    if (auto* plain = words->GetComponent<engine::UiText>()) text = plain->text;
+    if (auto* wrapped = words->GetComponent<WrappedText>()) text = wrapped->text;
+    EXPECT_GT(text.size(), lesson ? 10u : 20u) << Guide::TypeName(type);
     EXPECT_FALSE(tip.IsShowing());
   }
 }
@@ -127,17 +154,115 @@ TEST_F(GuideControllerTest, ALevelWithoutATipShowsNoneAndStoresNoFlag) {
   EXPECT_FALSE(Nimbrel::Utils::IsTipShown(3));
 }
 
-TEST_F(GuideControllerTest, ALevelTipGoesByItselfOrWhenTapped) {
+// No timer takes a level's tip away; a tap anywhere on the screen does, the card or not.
+TEST_F(GuideControllerTest, ALevelTipStaysUntilATapAnywhere) {
   Tips().ShowForLevel(6);
-  Run(GuideController::TIP_SECONDS - 0.5f);
-  EXPECT_TRUE(Tips().IsShowing(Guide::Type::bossbien));
-  Run(1);
+  Run(30);
+  ASSERT_TRUE(Tips().IsShowing(Guide::Type::bossbien));
+  const glm::vec2 corner{30, 1250};
+  Step({true, true, false, corner});
+  Step({false, false, true, corner});
   EXPECT_FALSE(Tips().IsShowing(Guide::Type::bossbien));
 
   Tips().ShowForLevel(10);
   Step();
-  Tap(*Placed(Guide::Type::bomtime).content);
+  Tap(*Placed(Guide::Type::bomtime).content->FindChild("Card"));
   EXPECT_FALSE(Tips().IsShowing(Guide::Type::bomtime));
+}
+
+// The chains stand still while a level's tip shows and run on when it goes, unless a pause
+// item taken meanwhile still has time to run; the lesson's swap guide holds nothing.
+TEST_F(GuideControllerTest, ALevelTipHoldsTheChainsWhileItShows) {
+  Tips().ShowForLevel(2);
+  Step();
+  EXPECT_TRUE(Tips().IsHoldingChains());
+  EXPECT_TRUE(SphereController::isPausing);
+  Run(5);
+  EXPECT_TRUE(SphereController::isPausing) << "held for as long as it shows";
+  Tips().Done(Guide::Type::TipSkipBall);
+  Step();
+  EXPECT_FALSE(SphereController::isPausing);
+
+  Tips().ShowForLevel(5);
+  Step();
+  SphereController::endPausedTime = engine::Time::time + 3;
+  Tips().Done(Guide::Type::TipSwitchBalls);
+  Step();
+  EXPECT_TRUE(SphereController::isPausing) << "the pause item's own hold";
+  SphereController::isPausing = false;
+
+  Tips().Show(Guide::Type::SwitchBalls);
+  Step();
+  EXPECT_FALSE(Tips().IsHoldingChains());
+  EXPECT_FALSE(SphereController::isPausing);
+}
+
+// Level 1: the hand on the chain (holding it) until the shot, then the hand on the cannon
+// until the swap; each step stored once done, and nothing on the next play.
+TEST_F(GuideControllerTest, TheFirstLevelsLessonRunsItsStepsOnce) {
+  auto& lesson = *Tips().GetComponent<FirstLevelLesson>();
+  Tips().ShowForLevel(1);
+  Step();
+  EXPECT_TRUE(Tips().IsShowing(Guide::Type::TapToShoot));
+  EXPECT_EQ(ShowingCount(), 1);
+  EXPECT_TRUE(Tips().IsHoldingChains());
+  EXPECT_TRUE(Nimbrel::Utils::IsTipShown(1));
+  Run(20);
+  EXPECT_TRUE(Tips().IsShowing(Guide::Type::TapToShoot)) << "it waits for the shot";
+  EXPECT_FALSE(Nimbrel::Utils::IsGuideDone("TapToShoot"));
+
+  Tips().Done(Guide::Type::TapToShoot);
+  Step();
+  EXPECT_TRUE(Nimbrel::Utils::IsGuideDone("TapToShoot"));
+  EXPECT_TRUE(CPlayerPrefs::GetBool("is_guide_TapToShoot_done", false));
+  EXPECT_TRUE(Tips().IsShowing(Guide::Type::SwitchBalls));
+  EXPECT_EQ(lesson.Current(), Guide::Type::SwitchBalls);
+  EXPECT_FALSE(Tips().IsHoldingChains());
+  EXPECT_FALSE(FirstLevelLesson::IsDone());
+
+  Tips().Done(Guide::Type::SwitchBalls);
+  Step();
+  EXPECT_TRUE(CPlayerPrefs::GetBool("is_guide_SwitchBalls_done", false));
+  EXPECT_TRUE(FirstLevelLesson::IsDone());
+  EXPECT_EQ(lesson.Current(), std::nullopt);
+  EXPECT_EQ(ShowingCount(), 0);
+
+  Tips().ShowForLevel(1);
+  Step();
+  EXPECT_EQ(ShowingCount(), 0) << "once per player";
+  EXPECT_EQ(lesson.Current(), std::nullopt);
+}
+
+// A player who shot but left level 1 before swapping meets only the swap step again; a
+// stored flag that is anything but a plain true counts as not done, so a damaged store
+// teaches again rather than skipping the lesson.
+TEST_F(GuideControllerTest, TheLessonStartsAtTheFirstStepNotStoredAsDone) {
+  struct Case {
+    const char* name;
+    std::function<void()> store;
+    std::optional<Guide::Type> shown;
+  };
+  const Case cases[] = {
+      {"nothing stored", [] {}, Guide::Type::TapToShoot},
+      {"shot, never swapped", [] { Nimbrel::Utils::SetGuideDone("TapToShoot"); }, Guide::Type::SwitchBalls},
+      {"both done", [] { Nimbrel::Utils::SetGuideDone("TapToShoot"); Nimbrel::Utils::SetGuideDone("SwitchBalls"); },
+       std::nullopt},
+      {"a text where the flag goes", [] { CPlayerPrefs::SetString("is_guide_TapToShoot_done", "yes"); },
+       Guide::Type::TapToShoot},
+      {"a 2 where the flag goes", [] { CPlayerPrefs::SetInt("is_guide_TapToShoot_done", 2); }, Guide::Type::TapToShoot},
+      {"false stored", [] { CPlayerPrefs::SetBool("is_guide_TapToShoot_done", false); }, Guide::Type::TapToShoot},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* key : {"is_guide_TapToShoot_done", "is_guide_SwitchBalls_done"}) CPlayerPrefs::DeleteKey(key);
+    c.store();
+    Tips().ShowForLevel(1);
+    Step();
+    for (const Guide::Type step : FirstLevelLesson::STEPS) EXPECT_EQ(Tips().IsShowing(step), c.shown == step);
+    EXPECT_EQ(ShowingCount(), c.shown ? 1 : 0);
+    for (const Guide::Type step : FirstLevelLesson::STEPS) Placed(step).content->SetActive(false);
+    Step();
+  }
 }
 
 TEST_F(GuideControllerTest, TheSwapTipStaysUntilDone) {

@@ -125,7 +125,6 @@ TEST_F(LevelDialogsScreenshotTest, TheInterfaceOverTheField) {
   built.progress->maxProgress = 2000;
   built.progress->SetCurrent(1300);
   built.ultimate->AddExplosion(2000);
-  built.guides->ShowForLevel(10);
   auto& iceBomb = scene.CreateObject("UltimateIceBoom").AddComponent<UltimateIceBoom>();
   iceBomb.timeL = 1000;
   iceBomb.timeH = 5;
@@ -149,9 +148,16 @@ TEST_F(LevelDialogsScreenshotTest, TheInterfaceOverTheField) {
       At(PixelOf(built.ultimate->Object(), {0, engine::RectTransform::Of(built.ultimate->Object()).Size().y * 0.45f}));
   EXPECT_GT(ring.r, 0.7f);
   EXPECT_GT(ring.r, ring.b + 0.3f);
-  // The tip's dark card.
-  EXPECT_LT(Luminance(At(PixelOf(*built.guides->Object().FindChild("Tip_bomtime")->FindChild("Content"), {60, -30}))),
+
+  // A level's tip: its dark card over a field it dims, the interface with it.
+  const engine::Color starBefore = lit;
+  built.guides->ShowForLevel(10);
+  ASSERT_TRUE(engine::RunForScreenshot(*loop, 10, ShotPath("level_tip.png")));
+  shot = loop->DrawAndCapture();
+  ASSERT_TRUE(shot);
+  EXPECT_LT(Luminance(At(PixelOf(*built.guides->Object().FindChild("Tip_bomtime")->FindChild("Content")->FindChild("Card"), {60, -30}))),
             0.2f);
+  EXPECT_LT(Luminance(At(PixelOf(*built.progress->stars[1]))), 0.85f * Luminance(starBefore));
 }
 
 TEST_F(LevelDialogsScreenshotTest, TheFullGaugeDrawsItsWholeRingWithoutComplaint) {
@@ -262,9 +268,12 @@ TEST_F(LevelDialogsScreenshotTest, TheResultOfAWonAndOfALostLevel) {
   Dialog& lost = ShowAndShoot(DialogType::Complete, "level_failed.png", 150, [](Dialog& d) {
     auto& result = dynamic_cast<CompleteDialog&>(d);
     result.numStars = 0;
-    result.score = 420;
+    result.score = 0;
     result.isWin = false;
   });
+  // Nothing scored: no "So close!", but how to play.
+  EXPECT_EQ(lost.Object().FindChild("Fail")->FindChild("Message")->GetComponent<engine::UiText>()->text,
+            "Give it another go!");
   ExpectButton(*lost.Object().FindChild("Fail")->FindChild("Retry"), true);
   EXPECT_FALSE(lost.Object().FindChild("Complete")->ActiveSelf());
 }

@@ -2,6 +2,7 @@
 // result and the progress a win keeps.
 #include "kit/dialogs/DialogController.h"
 #include "kit/store/LevelController.h"
+#include "kit/store/NimbrelUtils.h"
 #include "play/dialogs/CompleteDialog.h"
 #include "play/dialogs/GuideController.h"
 #include "play/dialogs/VideoBack.h"
@@ -83,6 +84,8 @@ TEST_F(LevelEndTest, ReplayingAnEarlierLevelDoesNotMoveTheUnlockedLevel) {
 }
 
 TEST_F(LevelEndTest, TheContinueOfferOpensItsDialogAndGivingUpLosesTheLevel) {
+  // A player past the first level's lesson, whose hand would hold the chain until a shot.
+  Nimbrel::Utils::SetGuideDone("TapToShoot");
   MainController& level = Play(SHORT_LEVEL, 1);
   ASSERT_TRUE(StepUntil([&] { return level.numBallFallHoles >= MainController::CONTINUE_OFFER_BALLS; }, 120));
   Step();

@@ -1,4 +1,6 @@
 #include "kit/dialogs/DialogController.h"
+#include "play/dialogs/CompleteDialog.h"
+#include "play/dialogs/GuideController.h"
 #include "tests/play/PlayFixture.h"
 
 namespace playtest {
@@ -50,8 +52,56 @@ TEST_F(PlayTest, ALevelThatFailsToLoadDoesNotStartAndSaysWhy) {
   ASSERT_EQ(Events("level_error").size(), 1u);
 }
 
+// Level 1's lesson: the chain rushes in and then stands still under the hand until the
+// first shot; the hand on the cannon that follows holds nothing. Level 3 holds nothing.
+TEST_F(PlayTest, OnLevelOneTheChainHoldsStillUntilTheFirstShot) {
+  struct Case {
+    int level;
+    bool held;
+  };
+  for (const Case c : {Case{1, true}, Case{3, false}}) {
+    MainController& level = Play(LONG_LEVEL, c.level);
+    Step();
+    SphereController& chain = *level.sphereControllers[0];
+    ASSERT_TRUE(StepUntil([&] { return !chain.spheres.empty() && engine::Time::time > chain.endSlowDownTime + 0.5; }, 20));
+    const Sphere& lead = *chain.spheres.front();
+    const glm::vec3 before = lead.Object().Position();
+    Step(120);
+    EXPECT_EQ(lead.Object().Position() == before, c.held) << c.level;
+    GuideController& tips = *GuideController::instance;
+    EXPECT_EQ(tips.IsShowing(Guide::Type::TapToShoot), c.held) << c.level;
+    if (!c.held) continue;
+
+    level.OnCannonShoot(SphereKind::Sphere1, {0, 0, 0});
+    Step();
+    EXPECT_FALSE(tips.IsShowing(Guide::Type::TapToShoot));
+    EXPECT_TRUE(tips.IsShowing(Guide::Type::SwitchBalls));
+    Step(60);
+    EXPECT_NE(lead.Object().Position(), before) << "the first shot lets it run";
+    level.OnCannonTouched();
+    EXPECT_FALSE(tips.IsShowing(Guide::Type::SwitchBalls));
+  }
+}
+
+// A lost result hears how far the bar got, so its words can fit the score.
+TEST_F(PlayTest, ALostResultIsToldTheStarsTheBarReached) {
+  MainController& level = Play(R"({"score": 1000, "paths": [[[0, 8], [0, -8]]], "attacks": [{"listBalls": "1 2 3 4"}]})", 3);
+  Step();
+  level.AddScore(700);
+  level.OnComplete("hole");
+  Step();
+  auto* result = dynamic_cast<CompleteDialog*>(DialogController::instance->current.Get());
+  ASSERT_NE(result, nullptr);
+  EXPECT_FALSE(result->isWin);
+  EXPECT_EQ(result->numStars, 2);
+  EXPECT_EQ(result->score, 700);
+}
+
 TEST_F(PlayTest, TheFifthBallOpensTheOfferAndTheEighthEndsTheLevelOnceItHasSettled) {
   MainController& level = Play(SHORT_LEVEL);
+  // The first level's hand on the chain, answered as a shot answers it: the chain runs on.
+  Step();
+  GuideController::instance->Done(Guide::Type::TapToShoot);
   int ends = 0;
   level.onLevelEnd.Subscribe(level, [&] { ++ends; });
   ASSERT_TRUE(StepUntil([&] { return level.numBallFallHoles >= 5; }, 30));
