@@ -17,6 +17,7 @@
 #include "looks/art/ArtLibrary.h"
 #include "looks/art/BackdropArt.h"
 #include "looks/art/BallSprite.h"
+#include "looks/art/ItemArt.h"
 #include "looks/art/Palette.h"
 
 namespace app {
@@ -256,6 +257,20 @@ void IconsPage(PageBuilder& page) {
     }
 }
 
+// The pick-ups as they lie in the field: bobbing tokens over their halos.
+void ItemsPage(PageBuilder& page) {
+  ArtLibrary& art = page.Art();
+  const auto cells = Grid(3, 4);
+  for (int i = 0; i < engine::ItemArt::KINDS; ++i) {
+    const auto kind = static_cast<engine::TokenKind>(i);
+    const Cell& cell = cells[static_cast<std::size_t>(i)];
+    GameObject& o = page.Object("Token", cell.center, Z_BALL);
+    o.SetLocalScale(std::min(1.6f, cell.size / 0.72f));
+    art.AddToken(o, kind);
+    page.CellLabel(cell, engine::ItemArt::Name(kind));
+  }
+}
+
 // The combo banners one under another, then the bonus figures and the spark.
 void PraisePage(PageBuilder& page) {
   ArtLibrary& art = page.Art();
@@ -378,7 +393,7 @@ void LevelPage(PageBuilder& page, const std::string& theme, int seed) {
 
 const std::vector<std::string>& GalleryPageTitles() {
   static const std::vector<std::string> titles = [] {
-    std::vector<std::string> t{"Balls", "Special balls", "Effects", "The hole", "Cannon and pusher", "Interface", "Icons", "Praise"};
+    std::vector<std::string> t{"Balls", "Special balls", "Effects", "The hole", "Cannon and pusher", "Interface", "Icons", "Items", "Praise"};
     for (const std::string& theme : engine::BackdropArt::Themes()) t.push_back("Level look: " + theme);
     return t;
   }();
@@ -399,7 +414,7 @@ void BuildGallery(Scene& scene, ArtLibrary& art) {
   auto& pager = scene.CreateObject("Gallery pager").AddComponent<GalleryPager>();
   const auto& titles = GalleryPageTitles();
   const int count = static_cast<int>(titles.size());
-  const std::function<void(PageBuilder&)> fixed[] = {BallsPage, SpecialsPage, EffectsPage, HolesPage, RigsPage, InterfacePage, IconsPage, PraisePage};
+  const std::function<void(PageBuilder&)> fixed[] = {BallsPage, SpecialsPage, EffectsPage, HolesPage, RigsPage, InterfacePage, IconsPage, ItemsPage, PraisePage};
   int index = 0;
   for (const auto& fill : fixed) {
     PageBuilder page(scene, art, pager, titles[static_cast<std::size_t>(index)], index, count);
