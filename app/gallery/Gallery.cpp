@@ -206,11 +206,13 @@ void RigsPage(PageBuilder& page) {
   const auto cells = Grid(2, 3);
   for (int skin = 1; skin <= 4; ++skin) {
     const Cell& cell = cells[static_cast<std::size_t>(skin - 1)];
-    const float scale = cell.size / 1.25f;
-    engine::Skeleton& cannon = page.Rig(art.Cannon(), cell.center, scale);
+    // The barrel reaches well ahead of the platform: the cannon stands low in its cell.
+    const float scale = cell.size / 1.55f;
+    const glm::vec2 at = cell.center - glm::vec2(0, cell.size * 0.18f);
+    engine::Skeleton& cannon = page.Rig(art.Cannon(), at, scale);
     // The current ball sits in the mouth, the next one in the socket behind the dome.
-    page.Ball(art.NormalBall(skin), cell.center + engine::CannonRig::MouthOffset() * scale, scale, 0, Z_RIG - 0.5f);
-    page.Ball(art.NormalBall(skin + 2), cell.center + engine::CannonRig::NextBallOffset() * scale, scale * 0.55f, 0, Z_RIG - 0.5f);
+    page.Ball(art.NormalBall(skin), at + engine::CannonRig::MouthOffset() * scale, scale, 0, Z_RIG - 0.5f);
+    page.Ball(art.NormalBall(skin + 2), at + engine::CannonRig::NextBallOffset() * scale, scale * 0.55f, 0, Z_RIG - 0.5f);
     const std::string n = std::to_string(skin);
     GalleryLabel& label = page.CellLabel(cell, "");
     label.text = "skin " + n + ": ";
