@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "engine/raster/ArtMath.h"
 #include "looks/art/ArtLibrary.h"
 #include "looks/art/BackdropArt.h"
 #include "looks/art/PathPainter.h"
@@ -31,6 +37,49 @@ TEST(PathPainter, PaintsTheGrooveWhereThePathRuns) {
     lightest = std::max(lightest, c.r + c.g + c.b);
   }
   EXPECT_GT(lightest - darkest, 0.1f);
+}
+
+// A corner of `opening` radians between two straight legs, the path sampled every 0.05 units
+// as the level's waypoints are.
+std::vector<glm::vec2> Corner(glm::vec2 at, float opening, glm::vec2& bisector) {
+  const glm::vec2 in(std::cos(PI / 2 + opening / 2), std::sin(PI / 2 + opening / 2));
+  const glm::vec2 out(std::cos(PI / 2 - opening / 2), std::sin(PI / 2 - opening / 2));
+  bisector = glm::normalize(in + out);
+  std::vector<glm::vec2> points;
+  for (int i = 30; i > 0; --i) points.push_back(at + in * (0.05f * static_cast<float>(i)));
+  for (int i = 0; i <= 30; ++i) points.push_back(at + out * (0.05f * static_cast<float>(i)));
+  return points;
+}
+
+TEST(PathPainter, TightCornersAreFilledRoundWithoutSpikes) {
+  const PathStyle style;
+  const float half = style.width / 2, roundness = half * 0.6f;
+  auto pixel = [](glm::vec2 w) { return glm::ivec2(std::lround((w.x - FIELD.x) * 200), std::lround((FIELD.y + FIELD.height - w.y) * 200)); };
+  for (const float degrees : {40.0f, 60.0f, 90.0f, 120.0f}) {
+    SCOPED_TRACE(degrees);
+    const float opening = degrees * PI / 180;
+    glm::vec2 bisector;
+    const glm::vec2 at(0, -0.8f);
+    const Raster picture = PathPainter::Paint({Corner(at, opening, bisector)}, FIELD, 200, style);
+    // The inner walls of the legs meet at `tip`: a spike of bare ground would point there
+    // from beyond it. A ball `roundness` wide rolled round the inside fills part of the way.
+    const float sine = std::sin(opening / 2);
+    const float tip = half / sine, filled = roundness / sine - roundness;
+    const glm::ivec2 notch = pixel(at + bisector * (tip + filled * 0.35f));
+    EXPECT_GT(picture.At(notch.x, notch.y).a, 0.99f);
+  }
+}
+
+TEST(PathPainter, TightBendsLeaveNearbyRunsOfThePathApart) {
+  // Two hairpins whose legs run side by side with a strip of ground between them: the
+  // filling of the bends does not close the strip.
+  std::vector<glm::vec2> path;
+  for (int i = 0; i <= 30; ++i) path.push_back({-1.2f + 0.08f * static_cast<float>(i), 1.0f});
+  for (int i = 0; i <= 30; ++i) path.push_back({1.2f - 0.08f * static_cast<float>(i), 1.0f - 0.8f});
+  const Raster picture = PathPainter::Paint({path}, FIELD, 200, PathStyle{});
+  // Halfway between the legs (0.8 apart, grooves 0.66 wide) and far from the turn.
+  const int row = static_cast<int>(std::lround((3.2f - 0.6f) * 200));
+  EXPECT_LT(picture.At(static_cast<int>(std::lround((1.8f - 0.6f) * 200)), row).a, 0.5f);
 }
 
 TEST(PathPainter, TwoPathsAndDegenerateOnesArePaintedSafely) {
