@@ -19,6 +19,7 @@
 #include "looks/art/BallSprite.h"
 #include "looks/art/ItemArt.h"
 #include "looks/art/Palette.h"
+#include "looks/art/SwallowSprite.h"
 
 namespace app {
 namespace {
@@ -60,6 +61,7 @@ class PageBuilder {
 
   GameObject& Root() { return root_; }
   ArtLibrary& Art() { return art_; }
+  Scene& GetScene() { return scene_; }
 
   GameObject& Object(const std::string& name, glm::vec2 at, float z, GameObject* parent = nullptr) {
     GameObject& o = scene_.CreateObject(name, parent ? parent : &root_);
@@ -355,6 +357,17 @@ void LevelPage(PageBuilder& page, const std::string& theme, int seed) {
     hole.AddComponent<GalleryTicker>(0.12f, [&art, holeSprite](int n) {
       const int stage = n % 38 < 20 ? n % 38 : 38 - n % 38;
       if (auto* s = holeSprite.Get()) s->SetSprite(art.GetSprite("hole/" + std::to_string(std::clamp(stage, 0, 19))));
+    });
+    // Now and then a ball rolls off the path's end and is swallowed.
+    Scene& scene = page.GetScene();
+    GameObject* root = &page.Root();
+    const glm::vec2 end = path.back(), before = path[path.size() > 4 ? path.size() - 4 : 0];
+    const engine::BallLook swallowed = art.NormalBall(seed + static_cast<int>(p) + 2);
+    hole.AddComponent<GalleryTicker>(1.1f, [&scene, root, end, before, swallowed](int) {
+      GameObject& ball = scene.CreateObject("Swallow", root);
+      ball.SetLocalPosition({end.x, end.y, Z_HOLE - 0.5f});
+      ball.AddComponent<engine::SwallowSprite>(swallowed, before, end, 1.0f);
+      scene.Destroy(ball, engine::SwallowSprite::LENGTH);
     });
     GameObject& holder = page.Object("Chain", {0, 0}, Z_BALL);
     auto& chain = holder.AddComponent<GalleryChain>(path, 0.45f);

@@ -19,6 +19,7 @@
 #include "kit/scenes/Tags.h"
 #include "looks/art/ArtLibrary.h"
 #include "looks/art/BallSprite.h"
+#include "looks/art/SwallowSprite.h"
 #include "play/hud/BombTime.h"
 #include "play/hud/BonusText.h"
 #include "play/items/Coin.h"
@@ -286,6 +287,17 @@ void MonoUtils::ShowColour(Sphere& sphere, int colour) {
   auto* look = sphere.GetComponent<engine::BallSprite>();
   if (look && colour >= 0 && colour < static_cast<int>(sphereMaterials.size()))
     look->SetLook(sphereMaterials[static_cast<std::size_t>(colour)]);
+}
+
+void MonoUtils::ShowSwallow(const Sphere& ball, const glm::vec3& hole) {
+  const auto* look = ball.GetComponent<engine::BallSprite>();
+  if (!art_ || !look) return;
+  const glm::vec3 from = ball.Object().Position();
+  engine::GameObject& swallow = GetScene().CreateObject("Swallow");
+  swallow.SetPosition({hole.x, hole.y, SWALLOW_Z});
+  swallow.AddComponent<engine::SwallowSprite>(look->Look(), glm::vec2(from.x, from.y), glm::vec2(hole.x, hole.y),
+                                              ball.Object().LossyScale().x);
+  GetScene().Destroy(swallow, engine::SwallowSprite::LENGTH);
 }
 
 void MonoUtils::DressLevel(Attacks& level) {
