@@ -29,8 +29,8 @@ class CannonArt {
   // The front of the muzzle ring, where a shot leaves the barrel.
   static constexpr float MUZZLE_Y = 1.0f;
   // The flash's picture: FLASH_WIDTH x FLASH_HEIGHT world units, its pivot at the muzzle.
-  static constexpr float FLASH_WIDTH = 1.2f, FLASH_HEIGHT = 1.1f;
-  static constexpr float FLASH_PIVOT_Y = 0.2f;  // from the picture's bottom, as a share of its height
+  static constexpr float FLASH_WIDTH = 1.2f, FLASH_HEIGHT = 1.25f;
+  static constexpr float FLASH_PIVOT_Y = 0.3f;  // from the picture's bottom, as a share of its height
 
   // `skin` from 1; others are clamped into 1..SKINS.
   static CannonParts Parts(int skin);

@@ -65,6 +65,9 @@ struct DistanceField {
 };
 
 constexpr float FIELD_SCALE = 0.25f;  // field pixels per picture pixel
+// The radius that tight bends are filled round, as a share of the groove's half width:
+// gaps between two runs of the path narrower than twice this become one shared wall.
+constexpr float ROUNDNESS = 0.3f;
 
 float Circumradius(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
   const float cross = std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
@@ -82,9 +85,10 @@ float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
 // Where a path bends tighter than the groove is wide, the groove's inner wall would fold
 // into a spike. Such a bend is filled as a ball `roundness` wide rolled round the inside
 // would leave it (a morphological closing of that stretch's groove): a cell is in the
-// groove when no disc of that radius outside the groove covers it. Only the stretch
-// round the bend takes part, so two separate runs of the path that lie close stay apart.
-void FillTightBends(DistanceField& field, const std::vector<glm::vec2>& points, float half, float roundness) {
+// groove when no disc of that radius outside the groove covers it. What is filled becomes
+// wall (no nearer the path than `wall`), so the bed keeps its shape. Only the stretch
+// round the bend takes part, so two runs of the path far apart along it are not joined.
+void FillTightBends(DistanceField& field, const std::vector<glm::vec2>& points, float half, float wall, float roundness) {
   const float reach = half + roundness;
   std::vector<float> length(points.size(), 0);
   for (std::size_t i = 1; i < points.size(); ++i) length[i] = length[i - 1] + glm::length(points[i] - points[i - 1]);
@@ -98,6 +102,32 @@ void FillTightBends(DistanceField& field, const std::vector<glm::vec2>& points, 
     else
       stretches.emplace_back(from, to);
   }
+  // A stretch goes on along both runs of a hairpin for as long as they stay close enough
+  // for the filling to join them, so a shared wall does not stop short.
+  auto pointAt = [&](float s) {
+    const auto it = std::lower_bound(length.begin(), length.end(), s);
+    return points[static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(it - length.begin(), 0, static_cast<std::ptrdiff_t>(points.size()) - 1))];
+  };
+  auto joined = [&](float s, float from, float to) {
+    const glm::vec2 end = pointAt(s);
+    for (std::size_t i = 0; i < points.size(); ++i)
+      if (length[i] >= from && length[i] <= to && std::abs(length[i] - s) > 3 * reach && glm::length(points[i] - end) < 2 * reach)
+        return true;
+    return false;
+  };
+  for (auto& [from, to] : stretches)
+    for (bool grew = true; grew;) {
+      grew = false;
+      // Each end may reach past the other's runs by a little, so the two grow together.
+      if (from > 0 && joined(from, from, to + 2 * reach)) {
+        from -= reach;
+        grew = true;
+      }
+      if (to < length.back() && joined(to, from - 2 * reach, to)) {
+        to += reach;
+        grew = true;
+      }
+    }
   for (const auto& [from, to] : stretches) {
     std::vector<std::pair<glm::vec2, glm::vec2>> segments;
     glm::vec2 low(1e9f), high(-1e9f);
@@ -112,9 +142,16 @@ void FillTightBends(DistanceField& field, const std::vector<glm::vec2>& points, 
       for (const auto& [a, b] : segments) d = std::min(d, SegmentDistance(p, a, b));
       return d;
     };
-    // The outline of the stretch's groove widened by `roundness`, one sample per field pixel.
+    // The outline of the stretch's groove widened by `roundness`, one sample per field pixel:
+    // both sides of every segment, and round caps at the stretch's ends and wherever the
+    // path turns enough to open a gap between two segments' sides.
     std::vector<glm::vec2> outline;
-    for (const auto& [a, b] : segments) {
+    const int around = std::max(8, static_cast<int>(std::ceil(2 * PI * reach)));
+    auto cap = [&](glm::vec2 at) {
+      for (int k = 0; k < around; ++k) outline.push_back(at + Polar(2 * PI * static_cast<float>(k) / around, reach));
+    };
+    for (std::size_t j = 0; j < segments.size(); ++j) {
+      const auto& [a, b] = segments[j];
       const glm::vec2 ab = b - a;
       const float len = glm::length(ab);
       if (len > 0) {
@@ -123,9 +160,14 @@ void FillTightBends(DistanceField& field, const std::vector<glm::vec2>& points, 
         for (int k = 0; k <= steps; ++k)
           for (const glm::vec2 side : {across, -across}) outline.push_back(a + ab * (static_cast<float>(k) / steps) + side);
       }
-      const int around = std::max(8, static_cast<int>(std::ceil(2 * PI * reach)));
-      for (const glm::vec2 end : {a, b})
-        for (int k = 0; k < around; ++k) outline.push_back(end + Polar(2 * PI * static_cast<float>(k) / around, reach));
+      const bool last = j + 1 == segments.size();
+      if (j == 0) cap(a);
+      if (last) {
+        cap(b);
+      } else {
+        const glm::vec2 next = segments[j + 1].second - b;
+        if (len > 0 && glm::length(next) > 0 && glm::dot(ab / len, glm::normalize(next)) < std::cos(1.5f / reach)) cap(b);
+      }
     }
     std::erase_if(outline, [&](glm::vec2 p) { return nearest(p) < reach - 0.01f; });
     if (outline.empty()) continue;
@@ -150,14 +192,17 @@ void FillTightBends(DistanceField& field, const std::vector<glm::vec2>& points, 
       for (int x = x0; x < x1; ++x) {
         const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
         const std::size_t i = static_cast<std::size_t>(y) * field.width + x;
-        if (nearest(p) >= reach) continue;
+        // The filling only turns ground or shadow into wall: bed stays bed, and what lies
+        // beyond `reach` of every path is never inside the closing.
+        if (field.distance[i] <= wall || field.distance[i] >= reach || nearest(p) >= reach) continue;
         // Every cell inside lies within `reach` of the outline.
         float edge = 1e9f;
         const glm::ivec2 home = bucketOf(p);
         for (int by = std::max(0, home.y - span); by <= std::min(rows - 1, home.y + span); ++by)
           for (int bx = std::max(0, home.x - span); bx <= std::min(columns - 1, home.x + span); ++bx)
             for (const glm::vec2& o : buckets[static_cast<std::size_t>(by) * columns + bx]) edge = std::min(edge, glm::dot(p - o, p - o));
-        const float closed = reach - std::sqrt(edge);
+        // The filling is wall, never bed: the bed keeps the shape the balls roll in.
+        const float closed = std::max(reach - std::sqrt(edge), wall);
         if (closed < field.distance[i] - 0.05f) {
           field.distance[i] = closed;
           field.seam[i] = 1;
@@ -258,7 +303,7 @@ Raster PathPainter::Paint(const std::vector<std::vector<glm::vec2>>& paths, cons
     if (path.size() < 3) continue;
     std::vector<glm::vec2> points;
     for (const glm::vec2& w : path) points.push_back(toPixels(w) * FIELD_SCALE);
-    FillTightBends(field, points, half * FIELD_SCALE, half * 0.6f * FIELD_SCALE);
+    FillTightBends(field, points, half * FIELD_SCALE, (half - lip + 1) * FIELD_SCALE, half * ROUNDNESS * FIELD_SCALE);
   }
   MarkSeams(field, half * FIELD_SCALE);
 

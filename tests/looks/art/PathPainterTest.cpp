@@ -53,7 +53,7 @@ std::vector<glm::vec2> Corner(glm::vec2 at, float opening, glm::vec2& bisector) 
 
 TEST(PathPainter, TightCornersAreFilledRoundWithoutSpikes) {
   const PathStyle style;
-  const float half = style.width / 2, roundness = half * 0.6f;
+  const float half = style.width / 2, roundness = half * 0.3f;  // the painter's filling radius
   auto pixel = [](glm::vec2 w) { return glm::ivec2(std::lround((w.x - FIELD.x) * 200), std::lround((FIELD.y + FIELD.height - w.y) * 200)); };
   for (const float degrees : {40.0f, 60.0f, 90.0f, 120.0f}) {
     SCOPED_TRACE(degrees);
@@ -70,16 +70,27 @@ TEST(PathPainter, TightCornersAreFilledRoundWithoutSpikes) {
   }
 }
 
-TEST(PathPainter, TightBendsLeaveNearbyRunsOfThePathApart) {
-  // Two hairpins whose legs run side by side with a strip of ground between them: the
-  // filling of the bends does not close the strip.
+// A hairpin: a run along y = 1 and one back along y = 1 - `apart`, joined at the right.
+std::vector<glm::vec2> Hairpin(float apart) {
   std::vector<glm::vec2> path;
   for (int i = 0; i <= 30; ++i) path.push_back({-1.2f + 0.08f * static_cast<float>(i), 1.0f});
-  for (int i = 0; i <= 30; ++i) path.push_back({1.2f - 0.08f * static_cast<float>(i), 1.0f - 0.8f});
-  const Raster picture = PathPainter::Paint({path}, FIELD, 200, PathStyle{});
-  // Halfway between the legs (0.8 apart, grooves 0.66 wide) and far from the turn.
-  const int row = static_cast<int>(std::lround((3.2f - 0.6f) * 200));
-  EXPECT_LT(picture.At(static_cast<int>(std::lround((1.8f - 0.6f) * 200)), row).a, 0.5f);
+  for (int i = 0; i <= 30; ++i) path.push_back({1.2f - 0.08f * static_cast<float>(i), 1.0f - apart});
+  return path;
+}
+
+TEST(PathPainter, AHairpinsRunsShareOneWallWhenCloseAndStayApartOtherwise) {
+  const PathStyle style;
+  const int column = static_cast<int>(std::lround((1.8f - 0.6f) * 200));  // x = -0.6, far from the turn
+  auto between = [](float apart) { return static_cast<int>(std::lround((3.2f - (1.0f - apart / 2)) * 200)); };
+  // Grooves 0.66 wide, 0.1 apart: the strip of ground between them becomes wall all along.
+  const Raster close = PathPainter::Paint({Hairpin(0.76f)}, FIELD, 200, style);
+  const Color wall = close.At(column, between(0.76f));
+  EXPECT_GT(wall.a, 0.99f);
+  const Color bed = close.At(column, static_cast<int>(std::lround((3.2f - 1.0f) * 200)));
+  EXPECT_GT(wall.r + wall.g + wall.b, bed.r + bed.g + bed.b + 0.5f);  // wall, not bed
+  // 0.4 apart, the ground between them stays (at most the shadow falls on it).
+  const Raster apart = PathPainter::Paint({Hairpin(1.06f)}, FIELD, 200, style);
+  EXPECT_LT(apart.At(column, between(1.06f)).a, 0.5f);
 }
 
 TEST(PathPainter, TwoPathsAndDegenerateOnesArePaintedSafely) {
