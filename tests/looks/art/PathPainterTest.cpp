@@ -93,6 +93,22 @@ TEST(PathPainter, AHairpinsRunsShareOneWallWhenCloseAndStayApartOtherwise) {
   EXPECT_LT(apart.At(column, between(1.06f)).a, 0.5f);
 }
 
+TEST(PathPainter, NoCrackRunsWhereTheBedsOfTwoRunsMeet) {
+  // Runs 0.4 apart share one bed; along the line halfway between them, where the length
+  // along the path jumps from one run to the other, the bed is even: no seam of crowded
+  // sleepers.
+  const Raster picture = PathPainter::Paint({Hairpin(0.4f)}, FIELD, 200, PathStyle{});
+  const int row = static_cast<int>(std::lround((3.2f - 0.8f) * 200));
+  float darkest = 3, lightest = 0;
+  for (int x = static_cast<int>((1.8f - 0.6f) * 200); x < static_cast<int>((1.8f + 0.4f) * 200); ++x) {  // clear of the mouth
+    const Color c = picture.At(x, row);
+    EXPECT_GT(c.a, 0.99f);
+    darkest = std::min(darkest, c.r + c.g + c.b);
+    lightest = std::max(lightest, c.r + c.g + c.b);
+  }
+  EXPECT_LT(lightest - darkest, 0.03f);
+}
+
 TEST(PathPainter, TwoPathsAndDegenerateOnesArePaintedSafely) {
   const Raster picture = PathPainter::Paint({{{-1, -2}, {-1, 2}}, {{1, -2}, {1, 2}}, {{0, 0}}, {}}, FIELD, 100, PathStyle{});
   EXPECT_EQ(picture.Width(), 360);
