@@ -209,7 +209,9 @@ Raster CannonArt::Frost() {
     const float reach = i % 4 == 0 ? 0.6f : 0.5f;
     outline.push_back(c + Polar(a, L(reach) * dice.Range(0.95f, 1.05f)));
   }
-  const Shape shell = Shape::Polygon(outline);
+  // Over the platform and all along the barrel to its muzzle.
+  const Shape shell = Shape::Polygon(outline).Union(
+      Shape::Box(Rect::FromCenter(P(0, (CannonArt::MUZZLE_Y + 0.1f) / 2), {L(0.8f), L(CannonArt::MUZZLE_Y - 0.05f)}), L(0.1f)));
   canvas.Fill(shell, Paint([&noise, c](glm::vec2 p) {
                 const float f = noise.Fractal((p - c) / 22.0f, 3);
                 return Color::Lerp(Color::Rgb(0xBDEBFF), Color::White(), f).WithAlpha(0.35f + 0.3f * f);
@@ -218,6 +220,11 @@ Raster CannonArt::Frost() {
     const float a = dice.Range(0, 2 * PI);
     canvas.Fill(Shape::Polyline({c + Polar(a, L(0.1f)), c + Polar(a + dice.Range(-0.3f, 0.3f), L(0.35f)), c + Polar(a, L(0.55f))}, 2),
                 Color::White().WithAlpha(0.7f), BlendOp::Atop);
+  }
+  for (int i = 0; i < 4; ++i) {
+    const float x = dice.Range(-0.3f, 0.3f), y = dice.Range(0.55f, 0.95f);
+    canvas.Fill(Shape::Polyline({P(x, y), P(x + dice.Range(-0.08f, 0.08f), y - 0.1f), P(x, y - 0.2f)}, 2), Color::White().WithAlpha(0.7f),
+                BlendOp::Atop);
   }
   canvas.Fill(shell.Subtract(shell.Grow(-4)), Color::Rgb(0x8AD8F8).WithAlpha(0.9f));
   return canvas;
