@@ -29,6 +29,29 @@ std::vector<glm::vec2> SamplePath() {
   return points;
 }
 
+// A meander of five legs joined by hairpin turns far tighter than the groove is wide.
+std::vector<glm::vec2> MeanderPath() {
+  std::vector<glm::vec2> points;
+  constexpr float TURN = 0.12f, GAP = 0.9f, LEG = 2.6f;
+  for (int leg = 0; leg < 5; ++leg) {
+    const float y = 2.0f - GAP * static_cast<float>(leg);
+    const float from = leg % 2 == 0 ? -LEG / 2 : LEG / 2, to = -from;
+    for (int i = 0; i <= 40; ++i) points.push_back({from + (to - from) * static_cast<float>(i) / 40, y});
+    if (leg == 4) break;
+    // Down to the next leg round a tight turn: a short drop between two quarter circles.
+    const float side = to > 0 ? 1.0f : -1.0f;
+    for (int i = 1; i <= 8; ++i) {
+      const float a = std::numbers::pi_v<float> / 2 * static_cast<float>(i) / 8;
+      points.push_back({to + side * TURN * std::sin(a), y - TURN + TURN * std::cos(a)});
+    }
+    for (int i = 1; i <= 8; ++i) {
+      const float a = std::numbers::pi_v<float> / 2 * static_cast<float>(i) / 8;
+      points.push_back({to + side * TURN * std::cos(a), y - GAP + TURN - TURN * std::sin(a)});
+    }
+  }
+  return points;
+}
+
 void BM_PaintEverything(benchmark::State& state) {
   for (auto _ : state) {
     ArtLibrary art;
@@ -77,6 +100,12 @@ void BM_Path(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ArtLibrary::PaintPath({path}, "meadow").image.get());
 }
 BENCHMARK(BM_Path)->Unit(benchmark::kMillisecond);
+
+void BM_PathTightBends(benchmark::State& state) {
+  const auto path = MeanderPath();
+  for (auto _ : state) benchmark::DoNotOptimize(ArtLibrary::PaintPath({path}, "meadow").image.get());
+}
+BENCHMARK(BM_PathTightBends)->Unit(benchmark::kMillisecond);
 
 void BM_BallColours(benchmark::State& state) {
   for (auto _ : state) {

@@ -99,4 +99,7 @@ struct ChainTemplates {
   // Gives `sphere` the look of colour `colour` (or BLACK_LOOK, HIDDEN_LOOK); a table with
   // no pictures draws nothing.
   virtual void ShowColour(Sphere& /*sphere*/, int /*colour*/) {}
+  // `ball` has just left the chain into the hole at `hole`: the table may show it being
+  // swallowed. A look only: nothing the chain or the level counts may come of it.
+  virtual void ShowSwallow(const Sphere& /*ball*/, const glm::vec3& /*hole*/) {}
 };

@@ -443,6 +443,8 @@ void Sphere::MyDestroy() {
     DestroyLooks(0);
     if (isFallingHole && type != Type::Pusher && type != Type::Trace && type != Type::Stone)
       if (ChainOutlet* outlet = ChainOutlet::current) outlet->IncreaseFallingHole(*this);
+    if (isFallingHole && !Path().Empty())
+      if (ChainTemplates* templates = ChainTemplates::current) templates->ShowSwallow(*this, Path()[Path().Count() - 1]);
   }
   onDestroyed.Invoke(*this);
   status = Status::Destroyed;

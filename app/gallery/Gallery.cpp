@@ -17,7 +17,9 @@
 #include "looks/art/ArtLibrary.h"
 #include "looks/art/BackdropArt.h"
 #include "looks/art/BallSprite.h"
+#include "looks/art/ItemArt.h"
 #include "looks/art/Palette.h"
+#include "looks/art/SwallowSprite.h"
 
 namespace app {
 namespace {
@@ -59,6 +61,7 @@ class PageBuilder {
 
   GameObject& Root() { return root_; }
   ArtLibrary& Art() { return art_; }
+  Scene& GetScene() { return scene_; }
 
   GameObject& Object(const std::string& name, glm::vec2 at, float z, GameObject* parent = nullptr) {
     GameObject& o = scene_.CreateObject(name, parent ? parent : &root_);
@@ -205,11 +208,13 @@ void RigsPage(PageBuilder& page) {
   const auto cells = Grid(2, 3);
   for (int skin = 1; skin <= 4; ++skin) {
     const Cell& cell = cells[static_cast<std::size_t>(skin - 1)];
-    const float scale = cell.size / 1.25f;
-    engine::Skeleton& cannon = page.Rig(art.Cannon(), cell.center, scale);
+    // The barrel reaches well ahead of the platform: the cannon stands low in its cell.
+    const float scale = cell.size / 1.55f;
+    const glm::vec2 at = cell.center - glm::vec2(0, cell.size * 0.18f);
+    engine::Skeleton& cannon = page.Rig(art.Cannon(), at, scale);
     // The current ball sits in the mouth, the next one in the socket behind the dome.
-    page.Ball(art.NormalBall(skin), cell.center + engine::CannonRig::MouthOffset() * scale, scale, 0, Z_RIG - 0.5f);
-    page.Ball(art.NormalBall(skin + 2), cell.center + engine::CannonRig::NextBallOffset() * scale, scale * 0.55f, 0, Z_RIG - 0.5f);
+    page.Ball(art.NormalBall(skin), at + engine::CannonRig::MouthOffset() * scale, scale, 0, Z_RIG - 0.5f);
+    page.Ball(art.NormalBall(skin + 2), at + engine::CannonRig::NextBallOffset() * scale, scale * 0.55f, 0, Z_RIG - 0.5f);
     const std::string n = std::to_string(skin);
     GalleryLabel& label = page.CellLabel(cell, "");
     label.text = "skin " + n + ": ";
@@ -254,6 +259,20 @@ void IconsPage(PageBuilder& page) {
       page.Picture(art.GetSprite(name), cells[k], Z_BALL, 1.5f);
       page.CellLabel(cells[k++], name.substr(5));
     }
+}
+
+// The pick-ups as they lie in the field: bobbing tokens over their halos.
+void ItemsPage(PageBuilder& page) {
+  ArtLibrary& art = page.Art();
+  const auto cells = Grid(3, 4);
+  for (int i = 0; i < engine::ItemArt::KINDS; ++i) {
+    const auto kind = static_cast<engine::TokenKind>(i);
+    const Cell& cell = cells[static_cast<std::size_t>(i)];
+    GameObject& o = page.Object("Token", cell.center, Z_BALL);
+    o.SetLocalScale(std::min(1.6f, cell.size / 0.72f));
+    art.AddToken(o, kind);
+    page.CellLabel(cell, engine::ItemArt::Name(kind));
+  }
 }
 
 // The combo banners one under another, then the bonus figures and the spark.
@@ -339,6 +358,17 @@ void LevelPage(PageBuilder& page, const std::string& theme, int seed) {
       const int stage = n % 38 < 20 ? n % 38 : 38 - n % 38;
       if (auto* s = holeSprite.Get()) s->SetSprite(art.GetSprite("hole/" + std::to_string(std::clamp(stage, 0, 19))));
     });
+    // Now and then a ball rolls off the path's end and is swallowed.
+    Scene& scene = page.GetScene();
+    GameObject* root = &page.Root();
+    const glm::vec2 end = path.back(), before = path[path.size() > 4 ? path.size() - 4 : 0];
+    const engine::BallLook swallowed = art.NormalBall(seed + static_cast<int>(p) + 2);
+    hole.AddComponent<GalleryTicker>(1.1f, [&scene, root, end, before, swallowed](int) {
+      GameObject& ball = scene.CreateObject("Swallow", root);
+      ball.SetLocalPosition({end.x, end.y, Z_HOLE - 0.5f});
+      ball.AddComponent<engine::SwallowSprite>(swallowed, before, end, 1.0f);
+      scene.Destroy(ball, engine::SwallowSprite::LENGTH);
+    });
     GameObject& holder = page.Object("Chain", {0, 0}, Z_BALL);
     auto& chain = holder.AddComponent<GalleryChain>(path, 0.45f);
     int color = seed + static_cast<int>(p) * 3;
@@ -378,7 +408,7 @@ void LevelPage(PageBuilder& page, const std::string& theme, int seed) {
 
 const std::vector<std::string>& GalleryPageTitles() {
   static const std::vector<std::string> titles = [] {
-    std::vector<std::string> t{"Balls", "Special balls", "Effects", "The hole", "Cannon and pusher", "Interface", "Icons", "Praise"};
+    std::vector<std::string> t{"Balls", "Special balls", "Effects", "The hole", "Cannon and pusher", "Interface", "Icons", "Items", "Praise"};
     for (const std::string& theme : engine::BackdropArt::Themes()) t.push_back("Level look: " + theme);
     return t;
   }();
@@ -399,7 +429,7 @@ void BuildGallery(Scene& scene, ArtLibrary& art) {
   auto& pager = scene.CreateObject("Gallery pager").AddComponent<GalleryPager>();
   const auto& titles = GalleryPageTitles();
   const int count = static_cast<int>(titles.size());
-  const std::function<void(PageBuilder&)> fixed[] = {BallsPage, SpecialsPage, EffectsPage, HolesPage, RigsPage, InterfacePage, IconsPage, PraisePage};
+  const std::function<void(PageBuilder&)> fixed[] = {BallsPage, SpecialsPage, EffectsPage, HolesPage, RigsPage, InterfacePage, IconsPage, ItemsPage, PraisePage};
   int index = 0;
   for (const auto& fill : fixed) {
     PageBuilder page(scene, art, pager, titles[static_cast<std::size_t>(index)], index, count);

@@ -1,8 +1,9 @@
 #pragma once
 // The art gallery: every picture of the art library on labelled pages, animated where it
 // moves (balls rolling, effects replaying, rigs cycling through their animations, the time
-// bomb counting down, the hole's moods changing), then one page per backdrop showing a
-// level's look (path, rolling chain with its pusher, trace marker, hole and cannon).
+// bomb counting down, the hole's moods changing, pick-up tokens bobbing), then one page per
+// backdrop showing a level's look (path, rolling chain with its pusher, trace marker, hole
+// swallowing a ball now and then, and cannon).
 //
 // Pages turn every GalleryPager::PAGE_SECONDS (3 s) and wrap; at 60 steps per second page
 // k is on screen from step GalleryFirstStep(k) for 180 steps, so `--frames` picks the page

@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/raster/ArtScale.h"
 #include "looks/art/BackdropArt.h"
 #include "looks/art/BallArt.h"
@@ -12,6 +13,7 @@
 #include "looks/art/HoleArt.h"
 #include "looks/art/IceArt.h"
 #include "looks/art/IconArt.h"
+#include "looks/art/ItemArt.h"
 #include "looks/art/PathPainter.h"
 #include "looks/art/PraiseArt.h"
 #include "looks/art/SpecialBallArt.h"
@@ -59,6 +61,7 @@ ArtLibrary::ArtLibrary() {
   RegisterBalls();
   RegisterField();
   RegisterInterface();
+  RegisterItems();
   RegisterEffects();
   RegisterPraise();
 }
@@ -151,6 +154,20 @@ void ArtLibrary::RegisterInterface() {
       {"icon/sound/off", IconKind::SoundOff}};
   for (const auto& [name, kind] : icons)
     AddSprite(name, [name = std::string(name), kind = kind] { return Interface(name, IconArt::Icon(kind)); });
+}
+
+void ArtLibrary::RegisterItems() {
+  for (int i = 0; i < ItemArt::KINDS; ++i) {
+    const auto kind = static_cast<TokenKind>(i);
+    const std::string name = std::string("item/") + ItemArt::Name(kind);
+    AddSprite(name, [kind, name] { return BallDensity(name, ItemArt::Token(kind)); });
+  }
+  AddSprite("item/glow", [] { return BallDensity("item/glow", ItemArt::Glow()); });
+}
+
+TokenSprite& ArtLibrary::AddToken(GameObject& object, TokenKind kind) {
+  return object.AddComponent<TokenSprite>(GetSprite(std::string("item/") + ItemArt::Name(kind)), GetSprite("item/glow"),
+                                          ItemArt::GlowColor(kind));
 }
 
 void ArtLibrary::RegisterEffects() {

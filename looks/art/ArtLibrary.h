@@ -50,6 +50,11 @@
 // |   icon/settings,             |             |                                                       |
 // |   icon/music/on, /off,       |             |                                                       |
 // |   icon/sound/on, /off        |             |                                                       |
+// | item/arrow, bomb, color,     | 0.72        | pick-up tokens: an eight-sided gem in the kind's      |
+// |   laser, multicolor, pause,  |             | colour with its white sign (ItemArt); 0.58 across the |
+// |   backward, rainbomb, coin,  |             | gem's flats                                           |
+// |   time                       |             |                                                       |
+// | item/glow                    | 0.99        | soft white halo with rays, tinted under a token       |
 // | praise/threehit, fourhit,    | 2.67 x 0.87 | praise banners: bold outlined lettering on a ribbon   |
 // |   goodjob, great, welldone,  |             | with a burst of light behind: "3 HITS!" (teal),       |
 // |   excellent, awesome         |             | "4 HITS!" (indigo), "GOOD JOB!" (green), "GREAT!"     |
@@ -92,9 +97,13 @@
 #include "engine/render/Sprite.h"
 #include "looks/art/BallLook.h"
 #include "looks/art/CannonRig.h"
+#include "looks/art/ItemArt.h"
 #include "looks/art/PusherRig.h"
+#include "looks/art/TokenSprite.h"
 
 namespace engine {
+
+class GameObject;
 
 class ArtLibrary {
  public:
@@ -118,6 +127,8 @@ class ArtLibrary {
   BallLook Ball(SphereKind kind, int variant = 0);
   // The plain ball of a colour; colours past 5 wrap round.
   BallLook NormalBall(int colour);
+  // Gives `object` the pick-up look of `kind`: its token over its halo, bobbing.
+  TokenSprite& AddToken(GameObject& object, TokenKind kind);
   // The kinds drawn as balls: all but the pusher, the trace marker and WillExplode.
   static bool HasBallLook(SphereKind kind);
 
@@ -138,6 +149,7 @@ class ArtLibrary {
   void RegisterEffects();
   void RegisterField();
   void RegisterInterface();
+  void RegisterItems();
   void RegisterPraise();
 
   std::map<std::string, std::function<Sprite()>, std::less<>> spriteMakers_;

@@ -72,37 +72,63 @@ Raster Base(const Skin& s) {
       canvas.Fill(Shape::Disc(at - glm::vec2(1, 1), r * 0.03f), Color::Lerp(s.trim, Color::White(), 0.5f));
     }
   }
-  // The socket where the next ball waits.
+  // The cup where the next ball waits, lit from inside so it never reads as a hole.
   const glm::vec2 socket = P(0, CannonArt::NEXT_Y);
-  canvas.Fill(Shape::Disc(socket, L(0.17f)), s.bodyDark);
-  canvas.Fill(Shape::Disc(socket, L(0.14f)), Paint::Radial(socket, L(0.14f), Gradient(Color::Rgb(0x141420), s.bodyDark)));
+  canvas.Fill(Shape::Disc(socket, L(0.19f)), s.trimDark);
+  canvas.Fill(Shape::Disc(socket, L(0.17f)), Metal(socket - glm::vec2(L(0.17f), 0), socket + glm::vec2(L(0.17f), 0), s.trim, s.trimDark));
+  canvas.Fill(Shape::Disc(socket, L(0.135f)), Paint::Radial(socket, L(0.135f), Gradient{{0, Color::Lerp(s.emblem, Color::White(), 0.4f)},
+                                                                                     {0.55f, Color::Lerp(s.body, s.emblem, 0.35f)},
+                                                                                     {1, s.bodyDark}}));
   return canvas;
 }
 
 Raster Barrel(const Skin& s) {
   Raster canvas(SIDE, SIDE);
-  const float w = L(0.2f);
-  const glm::vec2 root = P(0, 0.02f), mouth = P(0, CannonArt::MOUTH_Y);
-  // The tube, widening towards the mouth, with metal bands.
-  canvas.Fill(Shape::Polygon({root + glm::vec2(-w * 0.8f, 0), mouth + glm::vec2(-w * 1.05f, 0), mouth + glm::vec2(w * 1.05f, 0),
-                              root + glm::vec2(w * 0.8f, 0)})
-                  .Grow(3),
-              s.trimDark);
-  canvas.Fill(Shape::Polygon({root + glm::vec2(-w * 0.8f, 0), mouth + glm::vec2(-w * 1.05f, 0), mouth + glm::vec2(w * 1.05f, 0),
-                              root + glm::vec2(w * 0.8f, 0)}),
-              Metal(mouth - glm::vec2(w * 1.05f, 0), mouth + glm::vec2(w * 1.05f, 0), s.metal, Color::Rgb(0x3A4250)));
-  for (float y : {0.16f, 0.3f}) {
-    const glm::vec2 at = P(0, y);
-    const float bw = w * (0.8f + 0.25f * (y - 0.02f) / (CannonArt::MOUTH_Y - 0.02f)) + 4;
-    canvas.Fill(Shape::Box(Rect::FromCenter(at, {bw * 2, L(0.045f)}), 3),
-                Metal(at - glm::vec2(bw, 0), at + glm::vec2(bw, 0), s.trim, s.trimDark));
+  const float half = L(0.3f);
+  const glm::vec2 root = P(0, -0.02f), front = P(0, CannonArt::MUZZLE_Y - 0.1f);
+  // The tube narrows a little towards the muzzle, with rounded shoulders at the root.
+  const Shape tube = Shape::Polygon({root + glm::vec2(-half, 0), front + glm::vec2(-half * 0.84f, 0), front + glm::vec2(half * 0.84f, 0),
+                                     root + glm::vec2(half, 0)})
+                         .Union(Shape::Ellipse(root, {half, L(0.12f)}));
+  const Paint metal = Metal(root - glm::vec2(half, 0), root + glm::vec2(half, 0), s.metal, Color::Rgb(0x3A4250));
+  canvas.Fill(tube.Grow(3), s.trimDark);
+  canvas.Fill(tube, metal);
+  // Coloured stripes along the tube's flanks, in the body's colour.
+  for (float side : {-1.0f, 1.0f}) {
+    const float x = P(0, 0).x + side * L(0.2f);
+    canvas.Fill(Shape::Line({x, root.y - L(0.1f)}, {x - side * L(0.03f), front.y + L(0.06f)}, L(0.04f)),
+                Paint::Linear({x - L(0.03f), 0}, {x + L(0.03f), 0}, Gradient(Color::Lerp(s.body, Color::White(), 0.3f), s.bodyDark)));
   }
-  // The mouth: a thick lipped ring around a dark bore, big enough for a ball.
-  const float ring = L(0.3f);
-  canvas.Fill(Shape::Disc(mouth, ring + 4), s.trimDark);
-  canvas.Fill(Shape::Disc(mouth, ring), Metal(mouth - glm::vec2(ring, 0), mouth + glm::vec2(ring, 0), s.trim, s.trimDark));
-  canvas.Fill(Shape::Disc(mouth, ring * 0.84f), Paint::Radial(mouth, ring * 0.84f, Gradient{{0, Color::Rgb(0x0A0A12)}, {0.8f, Color::Rgb(0x1A1A28)},
-                                                                                          {1, Color::Rgb(0x3A3A50)}}));
+  // The open chamber where the current ball lies, dark and deep.
+  const glm::vec2 chamber = P(0, CannonArt::MOUTH_Y);
+  const Rect slot = Rect::FromCenter(chamber, {L(0.42f), L(0.62f)});
+  canvas.Fill(Shape::Box(slot, L(0.2f)).Grow(3), s.trimDark);
+  canvas.Fill(Shape::Box(slot, L(0.2f)), Paint::Radial(chamber, L(0.34f), Gradient{{0, Color::Rgb(0x2A2A3A)}, {0.7f, Color::Rgb(0x12121C)},
+                                                                              {1, Color::Rgb(0x06060C)}}));
+  // Bands round the tube behind and ahead of the chamber.
+  for (float y : {0.1f, 0.8f}) {
+    const glm::vec2 at = P(0, y);
+    const float band = half * (1 - 0.16f * (y + 0.02f) / (CannonArt::MUZZLE_Y - 0.08f)) + 4;
+    canvas.Fill(Shape::Box(Rect::FromCenter(at, {band * 2, L(0.055f)}), 3).Grow(2), s.trimDark);
+    canvas.Fill(Shape::Box(Rect::FromCenter(at, {band * 2, L(0.055f)}), 3), Metal(at - glm::vec2(band, 0), at + glm::vec2(band, 0), s.trim, s.trimDark));
+  }
+  // The muzzle: a flared ring at the front, with the bore's dark edge and a front sight.
+  const glm::vec2 muzzle = P(0, CannonArt::MUZZLE_Y - 0.065f);
+  const Rect ring = Rect::FromCenter(muzzle, {L(0.72f), L(0.13f)});
+  canvas.Fill(Shape::Box(ring, L(0.05f)).Grow(3), s.trimDark);
+  canvas.Fill(Shape::Box(ring, L(0.05f)), Metal({ring.x, 0}, {ring.x + ring.width, 0}, s.trim, s.trimDark));
+  canvas.Fill(Shape::Box(Rect::FromCenter(P(0, CannonArt::MUZZLE_Y - 0.015f), {L(0.5f), L(0.03f)}), L(0.015f)), Color::Rgb(0x0A0A12));
+  if (s.ornament == 1)
+    for (float side : {-1.0f, 1.0f}) {
+      const glm::vec2 at = muzzle + glm::vec2(side * L(0.36f), 0);
+      canvas.Fill(Shape::Polygon({at + glm::vec2(0, -L(0.05f)), at + glm::vec2(side * L(0.12f), 0), at + glm::vec2(0, L(0.05f))}),
+                  Metal(at - glm::vec2(0, L(0.05f)), at + glm::vec2(0, L(0.05f)), s.trim, s.trimDark));
+    }
+  // A chevron between the stripes points the way the cannon aims.
+  const Shape chevron = Shape::Polyline({P(-0.07f, 0.915f), P(0, 0.96f), P(0.07f, 0.915f)}, L(0.03f));
+  canvas.Fill(chevron.Grow(2), s.trimDark);
+  canvas.Fill(chevron, s.emblem);
+  canvas.AddShadow({0, L(0.02f)}, L(0.03f), Color::Black().WithAlpha(0.4f));
   return canvas;
 }
 
@@ -147,11 +173,28 @@ Raster CannonArt::Shadow() {
 }
 
 Raster CannonArt::Flash() {
-  Raster canvas(SIDE, SIDE);
-  const glm::vec2 m = P(0, CannonArt::MOUTH_Y + 0.12f);
-  canvas.Fill(Shape::Disc(m, L(0.36f)), Paint::Radial(m, L(0.36f), Gradient{{0, Color::Rgb(0xFFFFF0)}, {0.35f, Color::Rgb(0xFFE08A).WithAlpha(0.8f)},
-                                                                          {1, Color::Rgb(0xFF8A2A).WithAlpha(0)}}));
-  canvas.Fill(Shape::Star(m, L(0.34f), L(0.08f), 6), Color::Rgb(0xFFF2B0).WithAlpha(0.8f));
+  const int w = static_cast<int>(FLASH_WIDTH * PPU), h = static_cast<int>(FLASH_HEIGHT * PPU);
+  Raster canvas(w, h);
+  // Flash units: world units from the muzzle, y forward.
+  const glm::vec2 m(static_cast<float>(w) / 2, static_cast<float>(h) * (1 - FLASH_PIVOT_Y));
+  auto F = [m](float x, float y) { return m + glm::vec2(x, -y) * PPU; };
+  const Color hot = Color::Rgb(0xFFFFF4), yellow = Color::Rgb(0xFFE45A), orange = Color::Rgb(0xFF9A2A);
+  canvas.Fill(Shape::Disc(F(0, 0.1f), L(0.36f)), Paint::Radial(F(0, 0.1f), L(0.36f), Gradient{{0, hot.WithAlpha(0.9f)}, {0.4f, yellow.WithAlpha(0.6f)},
+                                                                                      {1, orange.WithAlpha(0)}}));
+  // The cone of fire forward, white at its root.
+  canvas.Fill(Shape::Polygon({F(-0.2f, 0), F(-0.34f, 0.45f), F(0, 0.78f), F(0.34f, 0.45f), F(0.2f, 0)}),
+              Paint::Linear(F(0, 0), F(0, 0.78f), Gradient{{0, hot}, {0.35f, yellow.WithAlpha(0.9f)}, {1, orange.WithAlpha(0)}}), BlendOp::Over, 1, 6);
+  // Rays out sideways and forward.
+  for (int i = 0; i < 7; ++i) {
+    const float a = PI * (0.08f + 0.84f * static_cast<float>(i) / 6);
+    const float reach = i == 3 ? 0.8f : (i % 2 == 0 ? 0.5f : 0.38f);
+    const glm::vec2 root = F(0, 0.06f);
+    const glm::vec2 dir(std::cos(a), -std::sin(a));
+    const glm::vec2 side(-dir.y, dir.x);
+    canvas.Fill(Shape::Polygon({root + side * L(0.05f), root + dir * L(reach), root - side * L(0.05f)}),
+                Paint::Linear(root, root + dir * L(reach), Gradient(hot, yellow.WithAlpha(0))), BlendOp::Over, 1, 2);
+  }
+  canvas.Fill(Shape::Ellipse(F(0, 0.06f), {L(0.2f), L(0.11f)}), hot, BlendOp::Over, 1, 4);
   return canvas;
 }
 
@@ -166,7 +209,9 @@ Raster CannonArt::Frost() {
     const float reach = i % 4 == 0 ? 0.6f : 0.5f;
     outline.push_back(c + Polar(a, L(reach) * dice.Range(0.95f, 1.05f)));
   }
-  const Shape shell = Shape::Polygon(outline);
+  // Over the platform and all along the barrel to its muzzle.
+  const Shape shell = Shape::Polygon(outline).Union(
+      Shape::Box(Rect::FromCenter(P(0, (CannonArt::MUZZLE_Y + 0.1f) / 2), {L(0.8f), L(CannonArt::MUZZLE_Y - 0.05f)}), L(0.1f)));
   canvas.Fill(shell, Paint([&noise, c](glm::vec2 p) {
                 const float f = noise.Fractal((p - c) / 22.0f, 3);
                 return Color::Lerp(Color::Rgb(0xBDEBFF), Color::White(), f).WithAlpha(0.35f + 0.3f * f);
@@ -175,6 +220,11 @@ Raster CannonArt::Frost() {
     const float a = dice.Range(0, 2 * PI);
     canvas.Fill(Shape::Polyline({c + Polar(a, L(0.1f)), c + Polar(a + dice.Range(-0.3f, 0.3f), L(0.35f)), c + Polar(a, L(0.55f))}, 2),
                 Color::White().WithAlpha(0.7f), BlendOp::Atop);
+  }
+  for (int i = 0; i < 4; ++i) {
+    const float x = dice.Range(-0.3f, 0.3f), y = dice.Range(0.55f, 0.95f);
+    canvas.Fill(Shape::Polyline({P(x, y), P(x + dice.Range(-0.08f, 0.08f), y - 0.1f), P(x, y - 0.2f)}, 2), Color::White().WithAlpha(0.7f),
+                BlendOp::Atop);
   }
   canvas.Fill(shell.Subtract(shell.Grow(-4)), Color::Rgb(0x8AD8F8).WithAlpha(0.9f));
   return canvas;

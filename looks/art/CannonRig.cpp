@@ -53,11 +53,14 @@ CannonRig::Pose CannonRig::PoseOf(std::string_view name, float time) const {
   pose.skin = std::clamp(skin, 1, SKINS);
   const float t = std::max(0.0f, time);
   if (kind == "ban") {
-    // Kicks back fast, eases home; the flash is brightest at the start.
+    // Kicks back fast, eases home; the flash holds full for two frames, then fades as it
+    // grows; the loading runs over the rest of the shot.
     const float u = std::clamp(t / SHOT_LENGTH, 0.0f, 1.0f);
     pose.recoil = 0.09f * (u < 0.15f ? u / 0.15f : std::pow(1 - (u - 0.15f) / 0.85f, 2.0f));
-    pose.flash = std::max(0.0f, 1 - u * 2.5f);
+    pose.flash = u < 0.1f ? 1 : std::max(0.0f, 1 - (u - 0.1f) * 3);
+    pose.bloom = 0.8f + 0.6f * std::min(1.0f, u * 2.5f);
     pose.scale = 1 + 0.04f * std::sin(u * PI);
+    if (t < SHOT_LENGTH) pose.load = std::clamp((u - 0.1f) / 0.9f, 0.0f, 1.0f);
   } else if (kind == "idle") {
     pose.scale = 1 + 0.012f * std::sin(2 * PI * t / IDLE_LENGTH);
   } else if (kind == "begin") {
@@ -91,7 +94,11 @@ CannonRig::Pose CannonRig::PoseFor(const Skeleton& skeleton) const {
     const Pose p = PoseOf(entry->Name(), entry->AnimationTime());
     pose.skin = p.skin;
     pose.recoil = std::max(pose.recoil, p.recoil);
-    pose.flash = std::max(pose.flash, p.flash);
+    if (p.flash > pose.flash) {
+      pose.flash = p.flash;
+      pose.bloom = p.bloom;
+    }
+    pose.load = std::max(pose.load, p.load);
     pose.scale *= p.scale;
     pose.offset += p.offset;
     pose.frost = std::max(pose.frost, p.frost);
@@ -116,6 +123,45 @@ const Sprite& CannonRig::Shared(Sprite& slot, const char* name, Raster (*paint)(
   return slot;
 }
 
+const Sprite& CannonRig::FlashSprite() {
+  if (!flash_)
+    flash_ = MakeSprite("cannon/flash", CannonArt::Flash(), {CannonArt::FLASH_WIDTH, CannonArt::FLASH_HEIGHT},
+                        {0.5f, CannonArt::FLASH_PIVOT_Y});
+  return flash_;
+}
+
+void CannonRig::DrawLoading(Painter& painter, const glm::mat3& body, const Pose& pose) {
+  constexpr int ARC_POINTS = 24;
+  constexpr float RING_RADIUS = 0.215f, RING_WIDTH = 0.045f;
+  constexpr int RUNNERS = 3;
+  constexpr float RAIL_X = 0.22f;
+  const Color light = Color::Rgb(0xBFF4FF).WithAlpha(pose.tint.a);
+  const float fade = std::min(1.0f, (1 - pose.load) * 6);  // out quickly at the end
+  painter.PushTransform(body);
+  // The ring fills clockwise from the top, round the cup of the next ball.
+  const glm::vec2 cup = NextBallOffset();
+  const float sweep = 2 * PI * pose.load;
+  if (sweep > 0) {
+    std::vector<glm::vec2> arc;
+    for (int i = 0; i <= ARC_POINTS; ++i)
+      arc.push_back(cup + Polar(PI / 2 - sweep * static_cast<float>(i) / ARC_POINTS, RING_RADIUS));
+    painter.DrawPolyline(arc, RING_WIDTH * 2.2f, light.WithAlpha(0.3f * fade * light.a));
+    painter.DrawPolyline(arc, RING_WIDTH, light.WithAlpha(fade * light.a));
+  }
+  // Lights race up both flanks from the cup to the chamber, one after another.
+  for (int k = 0; k < RUNNERS; ++k) {
+    const float u = std::clamp(pose.load * 1.6f - 0.3f * static_cast<float>(k), 0.0f, 1.0f);
+    if (u <= 0 || u >= 1) continue;
+    const float y = cup.y + (MouthOffset().y + 0.3f - cup.y) * u;
+    for (float side : {-1.0f, 1.0f}) {
+      const glm::vec2 at{side * RAIL_X, y - pose.recoil};
+      painter.FillCircle(at, 0.06f, light.WithAlpha(0.35f * fade * light.a));
+      painter.FillCircle(at, 0.028f, Color::White().WithAlpha(fade * light.a));
+    }
+  }
+  painter.PopTransform();
+}
+
 void CannonRig::Draw(Painter& painter, const Skeleton& skeleton) {
   const Pose pose = PoseFor(skeleton);
   if (pose.scale <= 0 || pose.tint.a <= 0) return;
@@ -126,11 +172,13 @@ void CannonRig::Draw(Painter& painter, const Skeleton& skeleton) {
   painter.DrawSprite(s.base, body, tint);
   painter.DrawSprite(s.barrel, body * Translate2D({0, -pose.recoil}), tint);
   painter.DrawSprite(s.cap, body, tint);
-  if (pose.flash > 0) {
+  if (pose.flash > 0 || pose.load >= 0) {
     const BlendMode previous = painter.Blend();
     painter.SetBlend(BlendMode::Additive);
-    painter.DrawSprite(Shared(flash_, "cannon/flash", CannonArt::Flash), body * Translate2D({0, -pose.recoil}),
-                       Color::White().WithAlpha(pose.flash));
+    if (pose.flash > 0)
+      painter.DrawSprite(FlashSprite(), body * Translate2D({0, CannonArt::MUZZLE_Y - pose.recoil}) * Scale2D(glm::vec2(pose.bloom)),
+                         Color::White().WithAlpha(pose.flash * tint.a));
+    if (pose.load >= 0) DrawLoading(painter, body, pose);
     painter.SetBlend(previous);
   }
   if (pose.frost > 0)

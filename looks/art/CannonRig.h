@@ -1,6 +1,8 @@
 #pragma once
 // The cannon as a skeleton rig. It knows five animations per skin, named with the skin
-// number (from 1): "ban{n}" the shot's recoil and flash, "idle{n}" a slow breathing
+// number (from 1): "ban{n}" the shot (the barrel kicks back, a flash bursts from the
+// muzzle, then the cannon loads: a ring of light runs round the next ball's cup while
+// lights race up the barrel to the chamber), "idle{n}" a slow breathing
 // loop, "begin{n}" the entrance, "dongbang{n}" frozen (bluish, iced over, shivering) and
 // "cantshoot{n}" blocked (shaking, flashing red). The playing animation's skin decides the
 // skin drawn; with nothing playing the rig draws its default skin at rest.
@@ -11,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/anim/SkeletonRig.h"
@@ -34,6 +37,8 @@ class CannonRig : public SkeletonRig {
     int skin = 1;
     float recoil = 0;             // world units the barrel slides back
     float flash = 0;              // muzzle flash, 0 to 1
+    float bloom = 1;              // the flash's size, growing as it fades
+    float load = -1;              // loading progress 0 to 1; negative when not loading
     float scale = 1;
     glm::vec2 offset{0, 0};       // shake and entrance drop, world units
     float frost = 0;              // ice cover, 0 to 1
@@ -62,6 +67,9 @@ class CannonRig : public SkeletonRig {
   const Sprites& SpritesFor(int skin);
   // Painted when first needed: a level's first frame needs no frost.
   const Sprite& Shared(Sprite& slot, const char* name, Raster (*paint)());
+  const Sprite& FlashSprite();
+  // The loading lights, drawn with light (additively) over the cannon.
+  static void DrawLoading(Painter& painter, const glm::mat3& body, const Pose& pose);
 
   int defaultSkin_;
   std::vector<RigAnimation> animations_;

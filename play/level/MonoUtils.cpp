@@ -19,6 +19,7 @@
 #include "kit/scenes/Tags.h"
 #include "looks/art/ArtLibrary.h"
 #include "looks/art/BallSprite.h"
+#include "looks/art/SwallowSprite.h"
 #include "play/hud/BombTime.h"
 #include "play/hud/BonusText.h"
 #include "play/items/Coin.h"
@@ -110,6 +111,25 @@ engine::Template MonoUtils::Ball(SphereKind kind, int variant) const {
   };
 }
 
+namespace {
+
+engine::TokenKind TokenOf(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::Arrow: return engine::TokenKind::Arrow;
+    case ItemKind::Bomb: return engine::TokenKind::Bomb;
+    case ItemKind::Color: return engine::TokenKind::Color;
+    case ItemKind::Laser: return engine::TokenKind::Laser;
+    case ItemKind::MultiColor: return engine::TokenKind::MultiColor;
+    case ItemKind::Pause: return engine::TokenKind::Pause;
+    case ItemKind::Backward: return engine::TokenKind::Backward;
+    case ItemKind::RainBomb: return engine::TokenKind::RainBomb;
+    case ItemKind::Coin: return engine::TokenKind::Coin;
+  }
+  return engine::TokenKind::Bomb;
+}
+
+}  // namespace
+
 engine::Template MonoUtils::ItemOf(ItemKind kind) const {
   engine::ArtLibrary* art = art_;
   const bool collider = colliders_;
@@ -118,18 +138,7 @@ engine::Template MonoUtils::ItemOf(ItemKind kind) const {
     o.SetTag(Tags::ITEM);
     o.AddComponent<Item>(kind);
     if (collider) o.AddComponent<engine::CircleCollider>(ITEM_RADIUS);
-    if (!art) return;
-    switch (kind) {
-      case ItemKind::Arrow: o.AddComponent<engine::BallSprite>(art->Ball(SphereKind::Arrow)); break;
-      case ItemKind::Bomb: o.AddComponent<engine::BallSprite>(art->Ball(SphereKind::Bomb)); break;
-      case ItemKind::Color: o.AddComponent<engine::BallSprite>(art->Ball(SphereKind::Color)); break;
-      case ItemKind::Laser: o.AddComponent<engine::BallSprite>(art->Ball(SphereKind::Laser)); break;
-      case ItemKind::MultiColor: o.AddComponent<engine::BallSprite>(art->Ball(SphereKind::MultiColor)); break;
-      case ItemKind::RainBomb: o.AddComponent<engine::BallSprite>(art->Ball(SphereKind::Fire)); break;
-      case ItemKind::Pause: o.AddComponent<engine::SpriteRenderer>(art->GetSprite("icon/booster/5")); break;
-      case ItemKind::Backward: o.AddComponent<engine::SpriteRenderer>(art->GetSprite("icon/back")); break;
-      case ItemKind::Coin: o.AddComponent<engine::SpriteRenderer>(art->GetSprite("icon/coin")); break;
-    }
+    if (art) art->AddToken(o, TokenOf(kind));
   };
 }
 
@@ -278,6 +287,17 @@ void MonoUtils::ShowColour(Sphere& sphere, int colour) {
   auto* look = sphere.GetComponent<engine::BallSprite>();
   if (look && colour >= 0 && colour < static_cast<int>(sphereMaterials.size()))
     look->SetLook(sphereMaterials[static_cast<std::size_t>(colour)]);
+}
+
+void MonoUtils::ShowSwallow(const Sphere& ball, const glm::vec3& hole) {
+  const auto* look = ball.GetComponent<engine::BallSprite>();
+  if (!art_ || !look) return;
+  const glm::vec3 from = ball.Object().Position();
+  engine::GameObject& swallow = GetScene().CreateObject("Swallow");
+  swallow.SetPosition({hole.x, hole.y, SWALLOW_Z});
+  swallow.AddComponent<engine::SwallowSprite>(look->Look(), glm::vec2(from.x, from.y), glm::vec2(hole.x, hole.y),
+                                              ball.Object().LossyScale().x);
+  GetScene().Destroy(swallow, engine::SwallowSprite::LENGTH);
 }
 
 void MonoUtils::DressLevel(Attacks& level) {

@@ -5,7 +5,7 @@
 // with none (a headless run) the same objects are made without anything to draw.
 //
 // Draw order, by world z (nearer is smaller and drawn later): backdrop 10, path 9, the
-// hole 0.4 (balls roll over it), balls, shadows (just under their ball) and effects 0,
+// hole 0.4 (balls roll over it), a ball being swallowed 0.2, balls, shadows (just under their ball) and effects 0,
 // the hole's smoke -0.1 (drifting over the balls at the hole), ice -0.27, flying coins and
 // bonus sparks -1, the praise banner -2 and the floating bonus figures -2.5.
 //
@@ -34,7 +34,7 @@ class SpawnAndMoveObjects;
 
 class MonoUtils : public engine::Component, public ChainTemplates {
  public:
-  static constexpr float BACKDROP_Z = 10, PATH_Z = 9, HOLE_Z = 0.4f;
+  static constexpr float BACKDROP_Z = 10, PATH_Z = 9, HOLE_Z = 0.4f, SWALLOW_Z = 0.2f;
   // The widest path picture painted (world units): wide enough for a 1:1 screen.
   static constexpr float MAX_PATH_PAINT_WIDTH = 6.4f;
   static constexpr int HOLE_PICTURES = 20;
@@ -83,6 +83,8 @@ class MonoUtils : public engine::Component, public ChainTemplates {
   engine::ArtLibrary* Art() const { return art_; }
 
   void ShowColour(Sphere& sphere, int colour) override;
+  // A ball in the hole shrinks and spins into it (SwallowSprite); with no art, nothing.
+  void ShowSwallow(const Sphere& ball, const glm::vec3& hole) override;
 
  private:
   void MakeBalls();

@@ -53,6 +53,9 @@ std::map<std::string, Expected> DocumentedSprites() {
   for (const char* i : {"icon/ruby", "icon/coin", "icon/lock", "icon/pause", "icon/play", "icon/close", "icon/back",
                         "icon/settings", "icon/music/on", "icon/music/off", "icon/sound/on", "icon/sound/off"})
     names[i] = {glm::vec2(0.48f), 0.3};
+  for (const char* k : {"arrow", "bomb", "color", "laser", "multicolor", "pause", "backward", "rainbomb", "coin", "time"})
+    names[std::string("item/") + k] = {glm::vec2(0.72f), 0.45};
+  names["item/glow"] = {glm::vec2(0.99f), 0.5};
   for (const char* p : {"threehit", "fourhit", "goodjob", "great", "welldone", "excellent", "awesome"})
     names[std::string("praise/") + p] = {{2.67f, 0.87f}, 0.3};
   for (int d = 0; d <= 9; ++d) names["praise/figure/" + std::to_string(d)] = {{0, 0.30f}, 0.12};

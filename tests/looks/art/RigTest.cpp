@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Painter.h"
+#include "looks/art/CannonArt.h"
 #include "looks/art/CannonRig.h"
 #include "looks/art/PusherRig.h"
 #include "tests/support/RecordingRenderer.h"
@@ -102,14 +104,77 @@ TEST_F(RigDrawTest, TheCannonDrawsTheSkinItsAnimationNames) {
   EXPECT_EQ(rig->PoseFor(skeleton).skin, 3);
 }
 
-TEST_F(RigDrawTest, TheShotFlashIsAddedLight) {
+// The highest point (local units, barrel up) of what one batch drew.
+float Top(const RecordingRenderer::Batch& batch) {
+  float top = -1e9f;
+  for (const Vertex& v : batch.vertices) top = std::max(top, v.position.y);
+  return top;
+}
+
+TEST_F(RigDrawTest, TheShotFlashesBrightAheadOfTheMuzzle) {
   Skeleton& skeleton = Make(std::make_shared<CannonRig>());
   skeleton.SetAnimation(1, "ban1", false);
   scene.Step();
   const auto batches = DrawOnce(skeleton);
-  int additive = 0;
-  for (const auto& b : batches) additive += b.blend == BlendMode::Additive;
-  EXPECT_EQ(additive, 1);
+  std::vector<RecordingRenderer::Batch> light;
+  for (const auto& b : batches)
+    if (b.blend == BlendMode::Additive) light.push_back(b);
+  ASSERT_EQ(light.size(), 1u);
+  // Reaching past the muzzle, at full strength.
+  EXPECT_GT(Top(light.front()), CannonArt::MUZZLE_Y + 0.3f);
+  for (const Vertex& v : light.front().vertices) EXPECT_NEAR(v.color.a, 1, 1e-4);
+}
+
+TEST_F(RigDrawTest, TheBarrelReachesPastTheLoadedBall) {
+  Skeleton& skeleton = Make(std::make_shared<CannonRig>());
+  skeleton.SetAnimation(1, "idle1", true);
+  scene.Step();
+  float reach = -1e9f;
+  for (const auto& b : DrawOnce(skeleton))
+    if (b.image && b.image->Width() > 0) {
+      const Image& image = *b.image;
+      // The lowest row (the picture's top is its largest y) with an opaque pixel on the centre line.
+      for (int y = 0; y < image.Height(); ++y)
+        if (image.Data()[(static_cast<std::size_t>(y) * image.Width() + image.Width() / 2) * 4 + 3] > 200) {
+          const float units = CannonArt::WORLD_SIZE / 2 - static_cast<float>(y) / CannonArt::PIXELS_PER_UNIT;
+          reach = std::max(reach, units);
+          break;
+        }
+    }
+  // The ball in the chamber ends at MOUTH_Y + a ball's radius; the barrel goes on beyond it.
+  EXPECT_GT(reach, CannonRig::MouthOffset().y + 0.26f + 0.15f);
+}
+
+TEST(CannonRig, LoadsDuringTheShotAndOnlyThen) {
+  const CannonRig rig;
+  EXPECT_LT(rig.PoseOf("idle1", 0.3f).load, 0);
+  EXPECT_LT(rig.PoseOf("ban1", CannonRig::SHOT_LENGTH).load, 0);
+  float previous = -1;
+  for (float t = 0; t < CannonRig::SHOT_LENGTH; t += 0.01f) {
+    const float load = rig.PoseOf("ban1", t).load;
+    EXPECT_GE(load, previous);  // the ring only fills
+    EXPECT_LE(load, 1);
+    previous = load;
+  }
+  EXPECT_GT(previous, 0.9f);
+}
+
+TEST_F(RigDrawTest, LoadingLightsShowMidShotAndNotAtRest) {
+  auto rig = std::make_shared<CannonRig>();
+  Skeleton& skeleton = Make(rig);
+  skeleton.SetAnimation(1, "idle2", true);
+  scene.Step();
+  auto additive = [](const std::vector<RecordingRenderer::Batch>& batches) {
+    int n = 0;
+    for (const auto& b : batches) n += b.blend == BlendMode::Additive;
+    return n;
+  };
+  EXPECT_EQ(additive(DrawOnce(skeleton)), 0);
+  skeleton.SetAnimation(1, "ban2", false);
+  for (int i = 0; i < 12; ++i) scene.Step();  // past the flash, into the loading
+  const auto batches = DrawOnce(skeleton);
+  EXPECT_GT(additive(batches), 0);
+  EXPECT_GT(rig->PoseFor(skeleton).load, 0.2f);
 }
 
 TEST(PusherRig, PushRunsTheTracksAndIdleBlinks) {
