@@ -1,18 +1,21 @@
 // A ball reaching the hole is drawn being swallowed, and that look changes nothing the
 // level counts or the chain does: the same level with and without pictures plays alike.
 #include "engine/core/GameObject.h"
+#include "kit/store/NimbrelUtils.h"
 #include "looks/art/ArtLibrary.h"
 #include "looks/art/SwallowSprite.h"
 #include "play/level/MonoUtils.h"
-#include "tests/play/PlayFixture.h"
+#include "tests/play/StoredPlayFixture.h"
 
 namespace playtest {
 namespace {
 
-class SwallowTest : public PlayTest {
+class SwallowTest : public StoredPlayTest {
  protected:
   // Plays SHORT_LEVEL (balls reach the hole within seconds), with pictures or without.
   void PlayShort(engine::ArtLibrary* art) {
+    // A player past the first level's lesson, whose hand would hold the chain until a shot.
+    Nimbrel::Utils::SetGuideDone("TapToShoot");
     std::ofstream(dir / "Level_1.json") << SHORT_LEVEL;
     PlaySetup setup;
     setup.level = 1;
