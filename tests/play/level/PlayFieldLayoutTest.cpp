@@ -35,7 +35,9 @@ constexpr float EPSILON = 1e-3f;
 constexpr float SAMPLE_STEP = 0.05f;  // world units between checked points along a path
 // The cannon turns its loaded ball all the way round its pivot.
 constexpr float CANNON_REACH = engine::CannonArt::MOUTH_Y + Sphere::RADIUS;
-constexpr float HOLE_RADIUS = engine::HoleArt::WORLD_SIZE / 2;
+// The hole's rim with its teeth; its soft glow may run under the HUD.
+constexpr float HOLE_RADIUS =
+    1.25f * engine::HoleArt::RIM_RADIUS / engine::HoleArt::PIXELS * engine::HoleArt::WORLD_SIZE;
 
 struct Box {
   glm::vec2 low, high;
