@@ -229,7 +229,7 @@ TEST_F(PlayFieldLayoutTest, TheCheckNamesAPathUnderTheHudAHoleOffTheFieldAndACan
       {"a row under the boosters", "[[-8, 0.5], [1.2, 0.5], [1.2, -2.8], [0, -2.8], [0, -0.6]]", "[1, 1.5]",
        "under Booster"},
       {"a column down through the header", "[[-1.2, 9], [-1.2, 0.5], [0.5, 0.5]]", "[0, -1.5]", "leaves the field"},
-      {"a hole beside the pause button", "[[-8, 1], [1.2, 1], [1.2, 2.2]]", "[0, -1.5]", "the hole of path 0"},
+      {"a hole beside the pause button", "[[-8, 1], [1.2, 1], [1.2, 2.3]]", "[0, -1.5]", "the hole of path 0"},
       {"a cannon cut off at the right", "[[-8, 1], [0, 1]]", "[1.3, -1]", "the cannon's reach"},
       {"a cannon between the boosters", "[[-8, 1], [0, 1]]", "[0, -2.35]", "the cannon's reach"},
   };
