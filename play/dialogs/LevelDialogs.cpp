@@ -7,6 +7,8 @@
 #include "engine/ui/EventSystem.h"
 #include "kit/dialogs/DialogLayer.h"
 #include "kit/dialogs/Toast.h"
+#include "kit/fitting/Footerinmain.h"
+#include "kit/fitting/Headerinmain.h"
 #include "kit/outlets/AnalyticsOutlet.h"
 #include "kit/scenes/ScreenFader.h"
 #include "kit/sound/Sound.h"
@@ -19,13 +21,21 @@
 #include "play/dialogs/ShopDialog.h"
 #include "play/dialogs/VideoBack.h"
 #include "play/level/LevelLook.h"
+#include "play/level/SafeField.h"
 
 namespace {
 
-constexpr float BOOSTER_SIZE = 40;
-constexpr float BOOSTER_Y = 26;  // centre above the bottom edge
-constexpr float GAUGE_SIZE = 46;
-constexpr float TOP_BAR_HEIGHT = 100;
+constexpr float BOOSTER_SIZE = 36;
+constexpr float GAUGE_SIZE = 34;  // its glow, 10 wider, stays in the footer
+constexpr float PAUSE_SIZE = 36;
+constexpr float EDGE_GAP = 6;
+// In the header, from its middle: the star bar right of the score and, under it, the
+// freeze bar.
+constexpr glm::vec2 STAR_BAR{48, 3};
+constexpr float STAR_BAR_WIDTH = 120;
+constexpr glm::vec2 FREEZE_BAR{48, -15};
+constexpr float FREEZE_BAR_WIDTH = 100;
+constexpr engine::Color BAND_TINT = engine::Color::Rgb(0x120822, 0.55f);
 constexpr float TOAST_TEXT_HEIGHT = 14;
 
 void ShowPause() {
@@ -49,16 +59,32 @@ engine::Template Traced(engine::Template inner, DialogType type) {
   };
 }
 
+// A band across the whole width of the screen, `height` tall, at the top or the bottom;
+// its placing rule moves it on tall screens. Its plate lets the pointer through.
+engine::GameObject& Band(engine::GameObject& hud, const char* name, float height, bool top) {
+  engine::RectTransform& band = LevelLook::Node(hud, name, {0, height}, {0, top ? -height / 2 : height / 2});
+  band.SetAnchors({0, top ? 1.0f : 0.0f}, {1, top ? 1.0f : 0.0f});
+  band.sizeDelta = {0, height};
+  engine::GameObject& object = band.Object();
+  auto& plate = object.AddComponent<engine::UiImage>();
+  plate.tint = BAND_TINT;
+  plate.raycastTarget = false;
+  if (top)
+    object.AddComponent<Headerinmain>();
+  else
+    object.AddComponent<Footerinmain>();
+  return object;
+}
+
 void BuildHud(engine::GameObject& hud, engine::ArtLibrary* art, LevelDialogs& built) {
-  // Under the score counter at the top of the screen.
-  engine::GameObject& top = LevelLook::Node(hud, "TopBar", {engine::Canvas::DESIGN_WIDTH, TOP_BAR_HEIGHT},
-                                            {0, -TOP_BAR_HEIGHT / 2}, {0.5f, 1})
-                                .Object();
-  built.progress = &CProgress::Build(top, art, 150, {0, TOP_BAR_HEIGHT / 2 - 78});
-  built.freezeBar = &TimerNo::Build(top, 120, {0, TOP_BAR_HEIGHT / 2 - 96});
+  engine::GameObject& header = Band(hud, SafeField::HEADER, LevelDialogs::HEADER_HEIGHT, true);
+  built.header = &header;
+  built.progress = &CProgress::Build(header, art, STAR_BAR_WIDTH, STAR_BAR);
+  built.freezeBar = &TimerNo::Build(header, FREEZE_BAR_WIDTH, FREEZE_BAR);
 
   engine::Button& pause = LevelLook::PictureButton(
-      hud, "PauseButton", art ? art->GetSprite("icon/pause") : engine::Sprite{}, {42, 42}, {-28, -28}, {1, 1});
+      header, "PauseButton", art ? art->GetSprite("icon/pause") : engine::Sprite{}, {PAUSE_SIZE, PAUSE_SIZE},
+      {-PAUSE_SIZE / 2 - EDGE_GAP, 0}, {1, 0.5f});
   pause.onClick.Subscribe(pause, [] {
     Sound::PlayButton(Sound::Button::Default);
     ShowPause();
@@ -67,13 +93,16 @@ void BuildHud(engine::GameObject& hud, engine::ArtLibrary* art, LevelDialogs& bu
   built.pauseButton = &pause;
 
   // Three boosters left of the cannon, two right of it, then the gauge in the corner.
-  constexpr float X[FooterBooster::BOOSTER_COUNT] = {24, 66, 108, -112, -70};
+  engine::GameObject& footer = Band(hud, SafeField::FOOTER, LevelDialogs::FOOTER_HEIGHT, false);
+  built.footer = &footer;
+  constexpr float X[FooterBooster::BOOSTER_COUNT] = {22, 60, 98, -102, -64};
+  constexpr float MIDDLE = LevelDialogs::FOOTER_HEIGHT / 2;
   for (int id = 0; id < FooterBooster::BOOSTER_COUNT; ++id) {
     const glm::vec2 corner = id < 3 ? glm::vec2{0, 0} : glm::vec2{1, 0};
     built.boosters[static_cast<std::size_t>(id)] =
-        &FooterBooster::Build(hud, art, id, BOOSTER_SIZE, {X[id], BOOSTER_Y}, corner);
+        &FooterBooster::Build(footer, art, id, BOOSTER_SIZE, {X[id], MIDDLE}, corner);
   }
-  built.ultimate = &UltiMate::Build(hud, art, GAUGE_SIZE, {-26, BOOSTER_Y + 1});
+  built.ultimate = &UltiMate::Build(footer, art, GAUGE_SIZE, {-24, MIDDLE});
   built.guides = &GuideController::Build(hud, art);
 }
 
@@ -122,10 +151,11 @@ LevelDialogs BuildLevelDialogs(engine::Scene& scene, engine::ArtLibrary* art) {
 }
 
 TimerCountdown& AddLevelCountdown(engine::Scene& scene, int seconds, bool winOrLose) {
-  engine::GameObject* hud = scene.Find(LevelDialogs::HUD_NAME);
-  if (!hud) {
-    hud = &scene.CreateObject(LevelDialogs::HUD_NAME);
-    hud->AddComponent<engine::Canvas>().sortingOrder = LevelDialogs::HUD_SORTING_ORDER;
+  engine::GameObject* header = scene.Find(SafeField::HEADER);
+  if (!header) {
+    engine::GameObject& hud = scene.CreateObject(LevelDialogs::HUD_NAME);
+    hud.AddComponent<engine::Canvas>().sortingOrder = LevelDialogs::HUD_SORTING_ORDER;
+    header = &Band(hud, SafeField::HEADER, LevelDialogs::HEADER_HEIGHT, true);
   }
-  return TimerCountdown::Build(*hud, seconds, winOrLose);
+  return TimerCountdown::Build(*header, seconds, winOrLose);
 }

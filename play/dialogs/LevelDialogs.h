@@ -1,9 +1,12 @@
 #pragma once
 // Adds the level's dialogs and controls to a play scene:
-//   the level's interface (a canvas over the play field): the score bar with its star
-//     targets under the score, the freeze-time bar under it, the pause button at the top
-//     right, the booster bar along the bottom (three boosters left of the cannon, two
-//     right of it) with the ultimate gauge in the bottom right corner, and the tips;
+//   the level's interface (a canvas over the play field) in two bands that the play field
+//     (SafeField) keeps clear: the header, with the score bar and its star targets right
+//     of the middle, the freeze-time bar under it and the pause button at the right (the
+//     score counter left of the bar and a timed level's countdown at the left edge join
+//     it), and the footer, with the booster bar (three
+//     boosters left of the cannon, two right of it) and the ultimate gauge in the right
+//     corner; and the tips;
 //   the dialog layer on a canvas above it: the dimming overlay and the templates of the
 //     quit question (QuitGame), the pause dialog (Pause), the shop (Shop), the continue
 //     offer (PromoteQuit), the result (Complete) and, when there are pictures, the
@@ -38,8 +41,12 @@ struct LevelDialogs {
   static constexpr int HUD_SORTING_ORDER = 5;
   static constexpr int DIALOG_SORTING_ORDER = 50;
   static constexpr const char* HUD_NAME = "LevelHud";
+  // The bands' heights in canvas units; the tall-screen rules place them.
+  static constexpr float HEADER_HEIGHT = 48;
+  static constexpr float FOOTER_HEIGHT = 46;
 
   engine::Ref<engine::GameObject> hud;  // the level's interface canvas
+  engine::Ref<engine::GameObject> header, footer;  // its bands
   engine::Ref<DialogController> dialogs;
   engine::Ref<CProgress> progress;
   engine::Ref<TimerNo> freezeBar;
@@ -53,6 +60,5 @@ struct LevelDialogs {
 // the scene.
 LevelDialogs BuildLevelDialogs(engine::Scene& scene, engine::ArtLibrary* art);
 
-// The countdown of a timed level, `seconds` long, at the top left of the level's
-// interface; running out of time wins the level when `winOrLose`, else ends it.
+// The countdown of a timed level, `seconds` long, at the left of the header; running out of time wins the level when `winOrLose`, else ends it.
 TimerCountdown& AddLevelCountdown(engine::Scene& scene, int seconds, bool winOrLose);

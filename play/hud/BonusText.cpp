@@ -7,11 +7,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
 #include "play/level/MonoUtils.h"
-#include "play/level/UICamera.h"
+#include "play/level/SafeField.h"
 
 namespace {
 constexpr int FIGURE_SORTING = 30;
-constexpr float DEFAULT_HALF_FIELD = 1.8f;  // the design field's half width
 }
 
 void BonusText::Start() {
@@ -24,18 +23,21 @@ void BonusText::LayOut() {
   const MonoUtils* mono = MonoUtils::instance.Get();
   if (!mono) return;
   std::vector<engine::Sprite> pictures;
-  float width = 0;
+  float width = 0, height = 0;
   for (char c : text) {
     engine::Sprite picture = mono->FigureSprite(c);
     if (!picture) continue;
     width += picture.size.x - (pictures.empty() ? 0 : FIGURE_OVERLAP);
+    height = std::max(height, picture.size.y);
     pictures.push_back(std::move(picture));
   }
-  // A bonus earned at the edge of the field is moved in so that all of it shows.
-  const float halfField = UICamera::instance ? UICamera::instance->width : DEFAULT_HALF_FIELD;
+  // A bonus earned at the edge of the field is moved in so that all of it shows, all the
+  // way up its rise, and stays under the header.
+  const engine::Rect field = SafeField::World(GetScene());
   const glm::vec3 at = Object().Position();
-  const float room = std::max(0.0f, halfField - width / 2);
-  Object().SetPosition({std::clamp(at.x, -room, room), at.y, at.z});
+  const glm::vec2 low = SafeField::KeepInside(field, {at.x, at.y}, {width / 2, height / 2});
+  const glm::vec2 high = SafeField::KeepInside(field, {at.x, at.y + RISE}, {width / 2, height / 2});
+  Object().SetPosition({low.x, std::min(low.y, high.y - RISE), at.z});
   float left = -width / 2;
   for (engine::Sprite& picture : pictures) {
     engine::GameObject& figure = GetScene().CreateObject("Figure", &Object());

@@ -2,7 +2,8 @@
 // The "+1000" that floats up where a bonus was earned: it holds for 0.7 s, fades out over
 // 0.3 s and goes. Its figures are the art library's bonus figures (from the template
 // table), one child picture per character, centred on the object and kept inside the
-// field; a headless run has none and keeps only the text.
+// play field (SafeField) for the whole of its rise, so under the HUD; a headless run has
+// none and keeps only the text.
 #include <string>
 #include <vector>
 

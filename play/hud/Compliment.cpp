@@ -7,13 +7,14 @@
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "play/level/MonoUtils.h"
+#include "play/level/SafeField.h"
 
 namespace {
 
 // Pops up over the first fifth, holds, and shrinks away over the last fifth.
 float ScaleAt(float shown, float total) {
   const float pop = total / 5;
-  if (shown < pop) return 1.2f * std::sin(1.5708f * shown / pop);
+  if (shown < pop) return Compliment::POP_SCALE * std::sin(1.5708f * shown / pop);
   if (shown > total - pop) return std::max(0.0f, (total - shown) / pop);
   return 1;
 }
@@ -22,6 +23,7 @@ float ScaleAt(float shown, float total) {
 
 void Compliment::Awake() {
   instance = this;
+  home_ = Object().Position();
   if (GetComponent<engine::SpriteRenderer>()) return;
   auto& holder = Object().AddComponent<engine::SpriteRenderer>();
   holder.sortingOrder = SORTING_ORDER;
@@ -42,6 +44,9 @@ bool Compliment::DoTask(Type type) {
   auto* holder = GetComponent<engine::SpriteRenderer>();
   engine::Sprite picture = Picture(type);
   if (holder && picture) {
+    const glm::vec2 at = SafeField::KeepInside(SafeField::World(GetScene()), {home_.x, home_.y},
+                                               picture.size * (POP_SCALE / 2));
+    Object().SetPosition({at.x, at.y, home_.z});
     holder->SetSprite(std::move(picture));
     holder->SetEnabled(true);
     Object().SetLocalScale(glm::vec3(0, 0, 1));

@@ -2,9 +2,13 @@
 // The praise banner over the play field. It shows one picture at a time: a praise that
 // comes while a banner is still up shows nothing (its sound and bonus still happen). The
 // pictures are `sprites` where set, else the template table's banners (painted when
-// first shown); the banner draws them with its own sprite renderer.
+// first shown); the banner draws them with its own sprite renderer. Each banner shows at
+// the object's first place or, when all of it at its largest would not fit there, the
+// nearest place inside the play field (SafeField).
 #include <optional>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -18,6 +22,7 @@ class Compliment : public engine::Component {
   static inline engine::Ref<Compliment> instance;
 
   static constexpr int SORTING_ORDER = 40;  // over the balls, coins and sparks
+  static constexpr float POP_SCALE = 1.2f;  // the largest the banner grows as it pops up
 
   std::vector<engine::Sprite> sprites;  // by Type
 
@@ -36,4 +41,5 @@ class Compliment : public engine::Component {
  private:
   float showingFor_ = 0;
   Type type_ = Type::GoodJob;
+  glm::vec3 home_{0};
 };

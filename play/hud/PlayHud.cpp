@@ -1,25 +1,27 @@
 #include "play/hud/PlayHud.h"
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "play/hud/ScoreNumber.h"
 
 namespace {
 
-constexpr float TOP_MARGIN = 14;   // UI units from the top of the screen
-constexpr float CAPTION_HEIGHT = 14;
-constexpr float NUMBER_HEIGHT = 30;
+// Centres from the header's middle, in canvas units: left of the star bar.
+constexpr glm::vec2 CAPTION{-62, 11};
+constexpr float CAPTION_HEIGHT = 9;
+constexpr glm::vec2 NUMBER{-62, -5};
+constexpr float NUMBER_HEIGHT = 18;
+constexpr float WIDTH = 100;
 
-engine::UiText& Label(engine::Scene& scene, engine::GameObject& canvas, const char* name, float top, float height) {
-  engine::GameObject& object = scene.CreateObject(name, &canvas);
+engine::UiText& Label(engine::GameObject& header, const char* name, glm::vec2 at, float height) {
+  engine::GameObject& object = header.GetScene().CreateObject(name, &header);
   auto& place = engine::RectTransform::Of(object);
-  place.SetAnchors({0.5f, 1}, {0.5f, 1});
-  place.pivot = {0.5f, 1};
-  place.sizeDelta = {200, height + 6};
-  place.SetAnchoredPosition({0, -top});
+  place.sizeDelta = {WIDTH, height + 4};
+  place.SetAnchoredPosition(at);
   engine::UiText& text = object.AddComponent<engine::UiText>();
   text.height = height;
   text.style.outline = 3;
@@ -29,13 +31,11 @@ engine::UiText& Label(engine::Scene& scene, engine::GameObject& canvas, const ch
 
 }  // namespace
 
-ScoreNumber& BuildPlayHud(engine::Scene& scene) {
-  engine::GameObject& canvas = scene.CreateObject("PlayCanvas");
-  canvas.AddComponent<engine::Canvas>();
-  engine::UiText& caption = Label(scene, canvas, "ScoreCaption", TOP_MARGIN, CAPTION_HEIGHT);
+ScoreNumber& BuildPlayHud(engine::GameObject& header) {
+  engine::UiText& caption = Label(header, "ScoreCaption", CAPTION, CAPTION_HEIGHT);
   caption.text = "SCORE";
   caption.color = engine::Color::Rgb(0xFFD966);
-  engine::UiText& number = Label(scene, canvas, "ScoreNumber", TOP_MARGIN + CAPTION_HEIGHT + 2, NUMBER_HEIGHT);
+  engine::UiText& number = Label(header, "ScoreNumber", NUMBER, NUMBER_HEIGHT);
   ScoreNumber& counter = number.Object().AddComponent<ScoreNumber>();
   counter.label = &number;
   return counter;

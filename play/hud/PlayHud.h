@@ -1,10 +1,10 @@
 #pragma once
-// The play scene's interface canvas with the score counter at the top of the screen.
-// None of it catches the pointer, so touches there still aim the cannon.
+// The score counter, "SCORE" over the number, in the level's header band left of its
+// star bar. None of it catches the pointer.
 namespace engine {
-class Scene;
+class GameObject;
 }
 
 class ScoreNumber;
 
-ScoreNumber& BuildPlayHud(engine::Scene& scene);
+ScoreNumber& BuildPlayHud(engine::GameObject& header);

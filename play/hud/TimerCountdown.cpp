@@ -1,5 +1,6 @@
 #include "play/hud/TimerCountdown.h"
 
+#include <algorithm>
 #include <string>
 
 #include "chain/GameState.h"
@@ -7,6 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "kit/sound/Sound.h"
 #include "play/dialogs/LevelDialogsOutlet.h"
 #include "play/level/LevelLook.h"
@@ -54,21 +57,34 @@ engine::Routine TimerCountdown::CountDown() {
     else
       level->EndLevel(END_REASON);
   }
-  if (engine::UiText* text = timerCountdown.Get()) text->Object().SetActive(false);
+  if (engine::UiText* text = timerCountdown.Get()) {
+    text->Object().SetActive(false);
+    if (engine::GameObject* badge = text->Object().Parent()) badge->SetActive(false);
+  }
   if (engine::UiText* warning = hurryUp.Get()) warning->Object().SetActive(false);
 }
 
+std::string TimerCountdown::Clock(int seconds) {
+  const int s = std::max(seconds, 0);
+  const int rest = s % 60;
+  return std::to_string(s / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}
+
 void TimerCountdown::ShowTime() {
-  if (engine::UiText* text = timerCountdown.Get()) text->text = "Timer:  " + std::to_string(timed);
+  if (engine::UiText* text = timerCountdown.Get()) text->text = Clock(timed);
 }
 
 TimerCountdown& TimerCountdown::Build(engine::GameObject& parent, int seconds, bool winOrLose) {
-  engine::UiText& text = LevelLook::FieldText(parent, "TimerCountdown", "Timer:  " + std::to_string(seconds), 18,
-                                              {130, 26}, {74, -30}, {0, 1});
-  text.alignH = engine::TextAlignH::Left;
+  engine::UiImage& badge = LevelLook::Plate(parent, "TimerBadge", {BADGE_WIDTH, BADGE_HEIGHT},
+                                            {BADGE_WIDTH / 2 + BADGE_GAP, 0}, engine::Color::Rgb(0x1C0C34, 0.92f));
+  engine::RectTransform::Of(badge.Object()).SetAnchors({0, 0.5f}, {0, 0.5f});
+  engine::UiText& text = LevelLook::FieldText(badge.Object(), "TimerCountdown", Clock(seconds), 17,
+                                              {BADGE_WIDTH - 8, BADGE_HEIGHT - 4}, {0, 0});
   text.color = engine::Color::Rgb(0xFFF6E0);
 
-  engine::UiText& warning = LevelLook::FieldText(parent, "HurryUp", "Hurry up!", 40, {300, 56}, {0, 60});
+  // The warning flashes over the field, under the header, for its one second.
+  engine::GameObject& above = parent.Parent() ? *parent.Parent() : parent;
+  engine::UiText& warning = LevelLook::FieldText(above, "HurryUp", "Hurry up!", 40, {300, 56}, {0, 60});
   warning.color = engine::Color::Rgb(0xFF5A3C);
   warning.style.outlineColor = engine::Color::Rgb(0x3A0610);
   auto& pulse = warning.Object().AddComponent<engine::Animator>();

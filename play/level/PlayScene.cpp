@@ -32,9 +32,8 @@ MainController& BuildPlayScene(engine::Scene& scene, const PlaySetup& setup) {
   engine::GameObject& bound = scene.CreateObject("Bound");
   bound.AddComponent<engine::BoxCollider>();
   bound.AddComponent<Bound>();
-  BuildPlayHud(scene);
-  // After the HUD, so the level's interface draws over the score counter.
   const LevelDialogs dialogs = BuildLevelDialogs(scene, setup.art);
+  BuildPlayHud(*dialogs.header);
   engine::GameObject& praise = scene.CreateObject("Compliment");
   praise.SetPosition({0, 1, -2});
   praise.AddComponent<Compliment>();

@@ -1,6 +1,7 @@
 #pragma once
 // Builds the play scene of one level: the play-field camera, the template table, the
-// shooter, the play-field bound, the score counter, the level's interface and dialogs, the
+// shooter, the play-field bound, the level's interface (its header band with the score
+// counter, its footer band) and dialogs, the
 // level controller with the holder of its chains and the template of a timed level's time
 // pickups, and the hole display (the countdown joins at level start on a timed level).
 // The windowed game and the headless runner both call it; the level starts on the scene's first step. Sound

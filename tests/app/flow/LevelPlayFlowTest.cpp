@@ -36,6 +36,7 @@
 #include "play/dialogs/VideoBack.h"
 #include "play/level/MainController.h"
 #include "play/level/PlayTrace.h"
+#include "play/level/SafeField.h"
 #include "shooter/BallShooter.h"
 #include "tests/app/flow/GameWindow.h"
 #include "tests/support/TempDir.h"
@@ -79,10 +80,10 @@ class LevelPlayFlowTest : public ::testing::Test {
       if (ball && std::abs(ball->Object().Position().x) < 1.7f) ++count;
     return count;
   }
-  // The booster bar's button for booster `id`.
+  // The booster bar's button for booster `id`, in the HUD's footer.
   static engine::GameObject& BoosterButton(flowtest::GameWindow& game, int id) {
-    engine::GameObject* hud = game.Find(LevelDialogs::HUD_NAME);
-    engine::GameObject* button = hud ? hud->FindChild("Booster" + std::to_string(id)) : nullptr;
+    engine::GameObject* footer = game.Find(SafeField::FOOTER);
+    engine::GameObject* button = footer ? footer->FindChild("Booster" + std::to_string(id)) : nullptr;
     if (!button) throw std::runtime_error("no booster button " + std::to_string(id));
     return *button;
   }

@@ -1,7 +1,9 @@
 // The countdown of a timed level: a second at a time, the hurry-up at ten seconds left,
-// and the end of the level by the clock, won or lost.
+// the end of the level by the clock, won or lost, and how the badge shows the time.
 #include <string>
+#include <utility>
 
+#include "play/level/SafeField.h"
 #include "tests/play/LevelDialogsFixture.h"
 
 namespace leveltest {
@@ -27,9 +29,25 @@ TEST_F(TimerCountdownTest, CountsDownASecondAtATime) {
   EXPECT_EQ(TimerCountdown::instance.Get(), &countdown);
   Run(1.5f);
   EXPECT_EQ(countdown.timed, 29);
-  EXPECT_EQ(countdown.timerCountdown->text, "Timer:  29");
+  EXPECT_EQ(countdown.timerCountdown->text, "0:29");
   Run(3);
-  EXPECT_EQ(countdown.timerCountdown->text, "Timer:  26");
+  EXPECT_EQ(countdown.timerCountdown->text, "0:26");
+}
+
+TEST(TimerCountdownClockTest, ShowsMinutesAndTwoDigitSeconds) {
+  const std::pair<int, const char*> cases[] = {{67, "1:07"}, {60, "1:00"}, {59, "0:59"}, {9, "0:09"},
+                                               {0, "0:00"}, {-3, "0:00"}, {600, "10:00"}, {3600, "60:00"}};
+  for (const auto& [seconds, shown] : cases) EXPECT_EQ(TimerCountdown::Clock(seconds), shown) << seconds;
+}
+
+TEST_F(TimerCountdownTest, TheBadgeSitsInTheHeaderAndHidesWhenTheTimeIsUp) {
+  TimerCountdown& countdown = Countdown(2, false);
+  engine::GameObject& badge = *countdown.timerCountdown->Object().Parent();
+  ASSERT_NE(badge.Parent(), nullptr);
+  EXPECT_EQ(badge.Parent()->Name(), SafeField::HEADER);
+  EXPECT_EQ(countdown.timerCountdown->text, "0:02");
+  Run(3);
+  EXPECT_FALSE(badge.ActiveSelf());
 }
 
 TEST_F(TimerCountdownTest, TheHurryUpShowsForTheOneSecondAtTenLeftWithTheTimerSound) {
