@@ -11,8 +11,8 @@
 namespace {
 
 // Centres from the header's middle, in canvas units: left of the star bar.
-constexpr glm::vec2 CAPTION{-62, 11};
-constexpr float CAPTION_HEIGHT = 9;
+constexpr glm::vec2 SCORE_CAPTION{-62, 11};
+constexpr float SCORE_CAPTION_HEIGHT = 9;
 constexpr glm::vec2 NUMBER{-62, -5};
 constexpr float NUMBER_HEIGHT = 18;
 constexpr float WIDTH = 100;
@@ -32,7 +32,7 @@ engine::UiText& Label(engine::GameObject& header, const char* name, glm::vec2 at
 }  // namespace
 
 ScoreNumber& BuildPlayHud(engine::GameObject& header) {
-  engine::UiText& caption = Label(header, "ScoreCaption", CAPTION, CAPTION_HEIGHT);
+  engine::UiText& caption = Label(header, "ScoreCaption", SCORE_CAPTION, SCORE_CAPTION_HEIGHT);
   caption.text = "SCORE";
   caption.color = engine::Color::Rgb(0xFFD966);
   engine::UiText& number = Label(header, "ScoreNumber", NUMBER, NUMBER_HEIGHT);
