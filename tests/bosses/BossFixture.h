@@ -60,6 +60,7 @@ class BossTest : public ::testing::Test {
   void SetUp() override {
     engine::Time::Reset();
     SphereController::a = Sphere::a = Sphere::c = 0;
+    level = FakeLevel();
     scene = std::make_unique<engine::Scene>("Bosses");
     Sound::AddTo(scene->CreateObject("Sound"), audio, std::make_shared<frontendtest::NamedClips>());
     BossOutlet::current = &level;
