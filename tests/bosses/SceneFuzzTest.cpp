@@ -99,7 +99,9 @@ TEST_F(BossTest, DamagedSceneSectionsAreRefusedOrPlayedAndEveryBossDiesAtMostOnc
     }
     std::map<std::string, int> deaths;
     for (const std::string& call : level.calls)
-      if (call.rfind("dead ", 0) == 0) EXPECT_EQ(++deaths[call], 1) << section;
+      if (call.rfind("dead ", 0) == 0) {
+        EXPECT_EQ(++deaths[call], 1) << section;
+      }
     for (engine::GameObject* o : scene->Objects())
       if (const BossManagerBase* boss = o->GetComponent<BossManagerBase>()) {
         EXPECT_TRUE(!boss->HasWon() || boss->IsDead()) << section;
