@@ -3,11 +3,12 @@
 namespace {
 
 using Type = SceneField::Type;
+
 SceneField Lives() {
   return {"lives", Type::Whole, 1, SceneKinds::MAX_LIVES, std::nullopt, "a boss has 1 to 1000 lives"};
 }
 SceneField Explosion() { return {"explosion", Type::Template}; }
-// The trigger that shot balls touch.
+// The reach of the boss's trigger, which every ball that touches it hits.
 SceneField Radius() { return {"radius", Type::Number, 0.1, 5, 0.8, "a boss's reach is 0.1 to 5 units"}; }
 SceneField Boss() { return {"boss", Type::Object, 0, 0, std::nullopt, "", "boss", true}; }
 SceneField Seconds(const char* name, std::optional<double> byDefault) {
