@@ -426,9 +426,8 @@ void ReadSceneObject(Reader& r, const json& value, const std::string& field, Sce
     } else if (key == "position") {
       if (!r.Point(fieldValue, at, object.position)) return;
     } else {
-      const auto spec = std::find_if(kind->fields.begin(), kind->fields.end(),
-                                     [&](const SceneField& f) { return key == f.name; });
-      if (spec == kind->fields.end()) return r.Fail(at, fmt::format("is not a field of a {}", kind->name));
+      const SceneField* spec = kind->Field(key);
+      if (!spec) return r.Fail(at, fmt::format("is not a field of a {}", kind->name));
       ReadSceneField(r, fieldValue, *spec, at, object);
     }
     if (r.Failed()) return;

@@ -36,6 +36,12 @@ std::vector<SceneKind> MakeKinds() {
 
 }  // namespace
 
+const SceneField* SceneKind::Field(std::string_view name) const {
+  for (const SceneField& field : fields)
+    if (name == field.name) return &field;
+  return nullptr;
+}
+
 float SceneObject::Number(std::string_view field) const {
   auto it = numbers.find(field);
   return it == numbers.end() ? 0.0f : it->second;

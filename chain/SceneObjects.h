@@ -35,6 +35,9 @@ struct SceneKind {
   bool placed;         // it has a picture, so its `position` is required
   bool unique;         // a level has at most one object of the kind
   std::vector<SceneField> fields;  // besides kind, id and position
+
+  // The field of that name; null when the kind has none.
+  const SceneField* Field(std::string_view name) const;
 };
 
 struct SceneObject {

@@ -2,7 +2,6 @@
 // What every input to the level loader and the wave tokens must get, whatever its bytes:
 // no exception, and either a level inside the limits or one short, safe line saying why.
 // Shared by the mutation test (LevelFuzzTest) and the libFuzzer target (tests/fuzz).
-#include <algorithm>
 #include <cmath>
 #include <map>
 #include <exception>
@@ -78,8 +77,8 @@ inline std::optional<std::string> SceneOutOfLimits(const std::vector<SceneObject
     if (!Finite(o.position)) return std::string("a scene position");
     if (!o.id.empty() && !families.emplace(o.id, kind->family).second) return "a repeated id: " + engine::SafeUtf8(o.id);
     for (const auto& [name, value] : o.numbers) {
-      const auto spec = std::find_if(kind->fields.begin(), kind->fields.end(), [&](const SceneField& f) { return name == f.name; });
-      if (spec == kind->fields.end()) return "a number that is no field: " + engine::SafeUtf8(name);
+      const SceneField* spec = kind->Field(name);
+      if (!spec) return "a number that is no field: " + engine::SafeUtf8(name);
       if (!(value >= spec->lo && value <= spec->hi)) return fmt::format("{}.{} is {}", o.kind, name, value);
     }
     for (const SceneField& f : kind->fields) {
