@@ -1,6 +1,7 @@
 #pragma once
 // A level's configuration: the chains' speed and colours, the waves, the item-drop
-// limits, the shooter's layout and place, the backdrop and the authored path nodes. Read
+// limits, the shooter's layout and place, the backdrop, the authored path nodes and the
+// scene objects (bosses and what goes with them). Read
 // from a level file (LevelLoader) and shared, read-only, by every chain of the level.
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "chain/SceneObjects.h"
 #include "engine/core/Scene.h"
 
 // The shooter's layout: turn in place, or slide sideways and fire straight up.
@@ -72,6 +74,9 @@ struct Attacks {
   std::vector<std::vector<glm::vec3>> pathNodes;
   engine::Template paths;
   glm::vec3 pathsPosition{0};
+
+  // The bosses, health bars and appearance delays the level places, in the file's order.
+  std::vector<SceneObject> sceneObjects;
 
   // "Level_3", or the file's name for a level played from a file.
   std::string name;

@@ -1,12 +1,15 @@
 #include "chain/LevelLoader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "chain/Paths.h"
+#include "chain/SceneObjects.h"
 #include "chain/WaveTokens.h"
 #include "engine/core/BoundedFile.h"
 #include "engine/core/SafeText.h"
@@ -364,6 +367,127 @@ void ReadWaves(Reader& r, const json& root, Attacks& level) {
                                   L::MAX_LEVEL_BALLS));
 }
 
+// An id or a template name: short, and of characters a scene's names are made of.
+std::optional<std::string> NameProblem(const std::string& name) {
+  if (name.empty() || name.size() > SceneKinds::MAX_NAME_BYTES)
+    return fmt::format("'{}' is {} bytes long; a name has 1 to {}", Quote(name), name.size(), SceneKinds::MAX_NAME_BYTES);
+  for (const char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-')
+      return fmt::format("'{}' is not a name; a name is made of letters, digits, '_' and '-'", Quote(name));
+  return std::nullopt;
+}
+
+bool ReadName(Reader& r, const json& value, const std::string& field, std::string& out) {
+  if (!value.is_string()) {
+    r.Fail(field, "expected a name, got " + TypeName(value));
+    return false;
+  }
+  const std::string& name = value.get_ref<const std::string&>();
+  if (auto problem = NameProblem(name)) {
+    r.Fail(field, *problem);
+    return false;
+  }
+  out = name;
+  return true;
+}
+
+// One field of a scene object, by its kind's table row.
+void ReadSceneField(Reader& r, const json& value, const SceneField& spec, const std::string& field, SceneObject& object) {
+  using Type = SceneField::Type;
+  const json wrapped = json::object({{spec.name, value}});
+  if (spec.type == Type::Whole) {
+    int read = 0;
+    r.Whole(wrapped, spec.name, field, read, static_cast<int>(spec.lo), static_cast<int>(spec.hi), spec.rule);
+    if (!r.Failed()) object.numbers[spec.name] = static_cast<float>(read);
+  } else if (spec.type == Type::Number) {
+    float read = 0;
+    r.Number(wrapped, spec.name, field, read, spec.lo, spec.hi, spec.rule);
+    if (!r.Failed()) object.numbers[spec.name] = read;
+  } else {
+    std::string read;
+    if (ReadName(r, value, field, read)) object.names[spec.name] = std::move(read);
+  }
+}
+
+void ReadSceneObject(Reader& r, const json& value, const std::string& field, SceneObject& object) {
+  if (!value.is_object()) return r.Fail(field, "expected an object, got " + TypeName(value));
+  const json* kindValue = r.Find(value, "kind");
+  if (!kindValue) return r.Fail(field + ".kind", "missing; every scene object names its kind");
+  if (!kindValue->is_string()) return r.Fail(field + ".kind", "expected the name of a kind, got " + TypeName(*kindValue));
+  const SceneKind* kind = SceneKinds::Find(kindValue->get_ref<const std::string&>());
+  if (!kind)
+    return r.Fail(field + ".kind", Describe(*kindValue) + " is not a kind of scene object (docs/levels.md lists them)");
+  object.kind = kind->name;
+  for (const auto& [key, fieldValue] : value.items()) {
+    const std::string at = field + "." + Quote(key);
+    if (key == "kind") continue;
+    if (key == "id") {
+      if (!ReadName(r, fieldValue, at, object.id)) return;
+    } else if (key == "position") {
+      if (!r.Point(fieldValue, at, object.position)) return;
+    } else {
+      const SceneField* spec = kind->Field(key);
+      if (!spec) return r.Fail(at, fmt::format("is not a field of a {}", kind->name));
+      ReadSceneField(r, fieldValue, *spec, at, object);
+    }
+    if (r.Failed()) return;
+  }
+  if (kind->placed && !r.Find(value, "position"))
+    return r.Fail(field + ".position", fmt::format("missing; a {} is placed at a point [x, y]", kind->name));
+  for (const SceneField& spec : kind->fields) {
+    const bool isNumber = spec.type == SceneField::Type::Whole || spec.type == SceneField::Type::Number;
+    if (r.Find(value, spec.name)) continue;
+    if (isNumber && spec.byDefault) {
+      object.numbers[spec.name] = static_cast<float>(*spec.byDefault);
+    } else if (isNumber || spec.required) {
+      return r.Fail(field + "." + spec.name, fmt::format("missing; a {} needs its {}", kind->name, spec.name));
+    }
+  }
+}
+
+// The references between objects: ids unique, each Object field naming an object of its
+// family, and at most one object of a unique kind.
+void CheckSceneLinks(Reader& r, const std::vector<SceneObject>& objects) {
+  std::map<std::string, std::size_t, std::less<>> ids;
+  std::map<std::string, std::size_t, std::less<>> uniques;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const SceneObject& o = objects[i];
+    const SceneKind& kind = *SceneKinds::Find(o.kind);
+    if (kind.unique && !uniques.emplace(o.kind, i).second)
+      return r.Fail(fmt::format("scene[{}].kind", i), fmt::format("a second {} (scene[{}] is one); a level has at most one",
+                                                                  o.kind, uniques[o.kind]));
+    if (!o.id.empty() && !ids.emplace(o.id, i).second)
+      return r.Fail(fmt::format("scene[{}].id", i), fmt::format("'{}' is the id of scene[{}] too", o.id, ids[o.id]));
+  }
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const SceneKind& kind = *SceneKinds::Find(objects[i].kind);
+    for (const SceneField& spec : kind.fields) {
+      if (spec.type != SceneField::Type::Object) continue;
+      const std::string& target = objects[i].Name(spec.name);
+      if (target.empty()) continue;
+      const std::string field = fmt::format("scene[{}].{}", i, spec.name);
+      const auto found = ids.find(target);
+      if (found == ids.end()) return r.Fail(field, fmt::format("'{}' is the id of no scene object", target));
+      const SceneKind& named = *SceneKinds::Find(objects[found->second].kind);
+      if (std::string_view(named.family) != spec.family)
+        return r.Fail(field, fmt::format("'{}' is a {}, not a {}", target, named.name, spec.family));
+    }
+  }
+}
+
+void ReadScene(Reader& r, const json& root, Attacks& level) {
+  const json* value = r.Find(root, "scene");
+  if (!value) return;
+  if (!value->is_array()) return r.Fail("scene", "expected a list of scene objects, got " + TypeName(*value));
+  if (value->size() > SceneKinds::MAX_OBJECTS)
+    return r.Fail("scene", fmt::format("has {} objects; a level places at most {}", value->size(), SceneKinds::MAX_OBJECTS));
+  std::vector<SceneObject> objects(value->size());
+  for (std::size_t i = 0; i < value->size() && !r.Failed(); ++i)
+    ReadSceneObject(r, (*value)[i], fmt::format("scene[{}]", i), objects[i]);
+  if (!r.Failed()) CheckSceneLinks(r, objects);
+  if (!r.Failed()) level.sceneObjects = std::move(objects);
+}
+
 LevelLoad Failure(const std::string& source, const std::string& problem) {
   return {std::nullopt, fmt::format("{}: {}", source, problem)};
 }
@@ -425,6 +549,7 @@ LevelLoad LevelLoader::Parse(std::string_view text, const std::string& rawSource
   if (!r.Failed() && static_cast<int>(level.pathNodes.size()) != level.numPaths)
     r.Fail("numPaths", fmt::format("is {} but paths has {} node list(s)", level.numPaths, level.pathNodes.size()));
   if (!r.Failed()) ReadWaves(r, root, level);
+  if (!r.Failed()) ReadScene(r, root, level);
   if (r.Failed()) return {std::nullopt, r.Error()};
 
   level.paths = Paths::MakeTemplate(level.pathNodes);

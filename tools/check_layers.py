@@ -35,6 +35,7 @@ LAYERS = [
     ["looks/art", "looks/sound"],
     ["looks/menus"],
     ["shooter"],
+    ["bosses"],
     ["play"],
     ["screens/menus"],
     ["screens/home", "screens/map"],

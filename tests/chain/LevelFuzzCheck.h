@@ -3,14 +3,17 @@
 // no exception, and either a level inside the limits or one short, safe line saying why.
 // Shared by the mutation test (LevelFuzzTest) and the libFuzzer target (tests/fuzz).
 #include <cmath>
+#include <map>
 #include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "chain/LevelLoader.h"
+#include "chain/SceneObjects.h"
 #include "chain/WaveTokens.h"
 #include "engine/core/SafeText.h"
 
@@ -24,6 +27,8 @@ inline bool Finite(const glm::vec3& p) {
   using L = LevelLimits;
   return std::fabs(p.x) <= L::MAX_COORDINATE && std::fabs(p.y) <= L::MAX_COORDINATE && std::fabs(p.z) <= L::MAX_COORDINATE;
 }
+
+inline std::optional<std::string> SceneOutOfLimits(const std::vector<SceneObject>& objects);
 
 // Why a loaded level breaks the limits it was read against, or nothing.
 inline std::optional<std::string> OutOfLimits(const Attacks& a) {
@@ -57,6 +62,40 @@ inline std::optional<std::string> OutOfLimits(const Attacks& a) {
     }
   }
   if (balls > L::MAX_LEVEL_BALLS) return std::string("balls in all");
+  return SceneOutOfLimits(a.sceneObjects);
+}
+
+// Why a loaded scene section breaks the table of kinds it was read against, or nothing.
+inline std::optional<std::string> SceneOutOfLimits(const std::vector<SceneObject>& objects) {
+  if (objects.size() > SceneKinds::MAX_OBJECTS) return std::string("scene objects");
+  std::map<std::string, std::string, std::less<>> families;  // id -> family
+  std::map<std::string, int, std::less<>> kinds;
+  for (const SceneObject& o : objects) {
+    const SceneKind* kind = SceneKinds::Find(o.kind);
+    if (!kind) return "an unknown kind loaded: " + engine::SafeUtf8(o.kind);
+    if (kind->unique && ++kinds[o.kind] > 1) return "two of a unique kind: " + o.kind;
+    if (!Finite(o.position)) return std::string("a scene position");
+    if (!o.id.empty() && !families.emplace(o.id, kind->family).second) return "a repeated id: " + engine::SafeUtf8(o.id);
+    for (const auto& [name, value] : o.numbers) {
+      const SceneField* spec = kind->Field(name);
+      if (!spec) return "a number that is no field: " + engine::SafeUtf8(name);
+      if (!(value >= spec->lo && value <= spec->hi)) return fmt::format("{}.{} is {}", o.kind, name, value);
+    }
+    for (const SceneField& f : kind->fields) {
+      const bool number = f.type == SceneField::Type::Whole || f.type == SceneField::Type::Number;
+      if (number && !o.numbers.count(f.name)) return fmt::format("{}.{} not filled in", o.kind, f.name);
+      if (!number && f.required && o.Name(f.name).empty()) return fmt::format("{}.{} missing", o.kind, f.name);
+      if (f.type == SceneField::Type::Whole && o.Number(f.name) != std::floor(o.Number(f.name))) return std::string("a whole number with a fraction");
+      const std::string& name = o.Name(f.name);
+      if (name.size() > SceneKinds::MAX_NAME_BYTES) return std::string("a long name");
+    }
+  }
+  for (const SceneObject& o : objects)
+    for (const SceneField& f : SceneKinds::Find(o.kind)->fields)
+      if (f.type == SceneField::Type::Object && !o.Name(f.name).empty()) {
+        auto it = families.find(o.Name(f.name));
+        if (it == families.end() || it->second != f.family) return "a reference to no " + std::string(f.family);
+      }
   return std::nullopt;
 }
 

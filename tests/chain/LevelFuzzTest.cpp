@@ -44,6 +44,22 @@ std::vector<std::string> ShippedLevels() {
   return texts;
 }
 
+// A scene section with an object of every kind, its fields set and left to their defaults.
+json EverySceneKind() {
+  return json::parse(R"([
+      {"kind": "BossManager", "id": "frog", "position": [0, 2.5], "lives": 3, "explosion": "BossHit"},
+      {"kind": "BossManagerDacBiet", "id": "owl", "position": [1, 2], "lives": 4, "radius": 1.2},
+      {"kind": "BossManager2", "id": "crab", "position": [0, 2], "lives": 5},
+      {"kind": "BossManager3", "position": [0, 2], "lives": 6},
+      {"kind": "BossManager4", "id": "bat", "position": [0, 2], "lives": 7},
+      {"kind": "HealthBoss", "id": "bar", "position": [0, 3]}, {"kind": "HealthBoss2", "position": [0, 3]},
+      {"kind": "HearthBoss3", "position": [0, 3]}, {"kind": "HearthBoss4", "position": [0, 3]},
+      {"kind": "HearthBossDacBiet", "position": [0, 3]},
+      {"kind": "HienBoss", "boss": "frog"},
+      {"kind": "HienBoss2", "boss": "owl", "timeL": 2, "timeHide": 5.5},
+      {"kind": "HienBoss2Tay", "boss": "bat", "timeL": 1, "speed": 3}])");
+}
+
 // Pieces that have broken level readers: numbers past every range, bytes that are not
 // UTF-8, NULs, deep brackets, ice marks without their digit.
 const std::vector<std::string>& Snippets() {
@@ -58,7 +74,7 @@ const std::vector<std::string>& Snippets() {
 
 // Values a field of a level might be set to.
 json InterestingValue(engine::Rng& rng) {
-  switch (rng.Range(0, 12)) {
+  switch (rng.Range(0, 14)) {
     case 0: return rng.Range(-3, 8);
     case 1: return static_cast<double>(rng.Range(-1000, 1000)) / 7.0;
     case 2: return 1e308;
@@ -79,6 +95,15 @@ json InterestingValue(engine::Rng& rng) {
       return nested;
     }
     case 10: return json::array({rng.Range(-5, 5), rng.Range(-5, 5)});
+    case 11: {
+      static const char* names[] = {"BossManager", "BossManager2", "HienBoss", "HealthBoss", "frog", "bar", "nobody",
+                                    "BossHit", "", "a b", "Boss\xc3\xa9"};
+      return names[rng.Range(0, static_cast<int>(std::size(names)))];
+    }
+    case 12: {
+      json scene = EverySceneKind();
+      return scene[static_cast<std::size_t>(rng.Range(0, static_cast<int>(scene.size())))];
+    }
     default: return rng.Range(0, 2) ? json(nullptr) : json(true);
   }
 }
@@ -106,7 +131,9 @@ const char* SomeField(engine::Rng& rng) {
                                  "itemConfig", "shooterType", "cannonPosition", "backdrop", "targetsPercent",
                                  "timer", "paths", "attacks", "listBalls", "ballFrom", "ballTo", "delay",
                                  "numHidden", "numBlack", "numGhost", "numStone", "seconds", "pickupEvery",
-                                 "pickups", "winOnTimeout", "maxItems", "randomCoef", "minExplodeBalls", "gapTime"};
+                                 "pickups", "winOnTimeout", "maxItems", "randomCoef", "minExplodeBalls", "gapTime",
+                                 "scene", "kind", "id", "position", "lives", "explosion", "radius", "boss",
+                                 "timeL", "timeHide", "speed"};
   return fields[rng.Range(0, static_cast<int>(std::size(fields)))];
 }
 
@@ -206,8 +233,15 @@ class LevelFuzzTest : public ChainTest {
 TEST_F(LevelFuzzTest, DamagedLevelsAndTokensAreRefusedOrPlayedNeverCrashOrStall) {
   const int runs = EnvNumber("CHAINBURST_FUZZ_RUNS", DEFAULT_RUNS);
   engine::Rng rng(static_cast<std::uint64_t>(EnvNumber("CHAINBURST_FUZZ_SEED", 1)));
-  const std::vector<std::string> shipped = ShippedLevels();
+  std::vector<std::string> shipped = ShippedLevels();
   ASSERT_FALSE(shipped.empty());
+  // The shipped levels place no scene objects yet: each also comes with every kind placed.
+  for (std::size_t i = 0, n = shipped.size(); i < n; ++i) {
+    json withScene = json::parse(shipped[i]);
+    withScene["scene"] = EverySceneKind();
+    shipped.push_back(withScene.dump());
+    ASSERT_TRUE(LevelLoader::Parse(shipped.back(), "scene.json")) << "every kind placed loads";
+  }
 
   int loaded = 0, refused = 0, played = 0, tokenRuns = 0;
   for (int run = 0; run < runs; ++run) {

@@ -1,0 +1,97 @@
+#include "bosses/SceneObjectBuilder.h"
+
+#include <map>
+
+#include <fmt/format.h>
+
+#include "bosses/BossAppearance.h"
+#include "bosses/BossManagers.h"
+#include "bosses/HealthBars.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/physics/CircleCollider.h"
+
+namespace {
+
+template <class Manager>
+void AddManager(engine::GameObject& boss, const SceneObject& o) {
+  auto& manager = boss.AddComponent<Manager>();
+  manager.lives = static_cast<int>(o.Number("lives"));
+  manager.explosion = o.Name("explosion");
+  if (o.numbers.count("radius")) boss.AddComponent<engine::CircleCollider>(o.Number("radius"));
+}
+
+void BuildBoss(engine::GameObject& boss, const SceneObject& o, const SceneObjectBuilder::RigFor& rigFor) {
+  const std::string_view kind = o.kind;
+  if (kind == "BossManager") AddManager<BossManager>(boss, o);
+  if (kind == "BossManagerDacBiet") AddManager<BossManagerDacBiet>(boss, o);
+  if (kind == "BossManager2") AddManager<BossManager2>(boss, o);
+  if (kind == "BossManager3") AddManager<BossManager3>(boss, o);
+  if (kind == "BossManager4") AddManager<BossManager4>(boss, o);
+  engine::GameObject& picture = boss.GetScene().CreateObject(SceneObjectBuilder::PICTURE, &boss);
+  picture.SetLocalPosition(glm::vec3(0));
+  auto& skeleton = picture.AddComponent<engine::Skeleton>(rigFor ? rigFor(kind) : nullptr);
+  boss.GetComponent<BossManagerBase>()->skeletonAnimation = &skeleton;
+}
+
+void BuildBar(engine::GameObject& bar, std::string_view kind) {
+  if (kind == "HealthBoss") bar.AddComponent<HealthBoss>();
+  if (kind == "HealthBoss2") bar.AddComponent<HealthBoss2>();
+  if (kind == "HearthBoss3") bar.AddComponent<HearthBoss3>();
+  if (kind == "HearthBoss4") bar.AddComponent<HearthBoss4>();
+  if (kind == "HearthBossDacBiet") bar.AddComponent<HearthBossDacBiet>();
+}
+
+// The appearance delays; `shown` is the object its `boss` names.
+void BuildAppearance(engine::GameObject& holder, const SceneObject& o, engine::GameObject* shown) {
+  const std::string_view kind = o.kind;
+  if (kind == "HienBoss") {
+    auto& c = holder.AddComponent<HienBoss>();
+    c.boss = shown;
+    c.timeL = o.Number("timeL");
+  } else if (kind == "HienBoss2") {
+    auto& c = holder.AddComponent<HienBoss2>();
+    c.boss = shown;
+    c.timeL = o.Number("timeL");
+    c.timeHide = o.Number("timeHide");
+  } else if (kind == "HienBoss2Tay") {
+    auto& c = holder.AddComponent<HienBoss2Tay>();
+    c.boss = shown;
+    c.timeL = o.Number("timeL");
+    c.speed = o.Number("speed");
+  }
+}
+
+}  // namespace
+
+SceneObjectBuilder::Placed SceneObjectBuilder::Place(engine::Scene& scene, const std::vector<SceneObject>& objects,
+                                                     const RigFor& rigFor) {
+  for (std::size_t i = 0; i < objects.size(); ++i)
+    for (const SceneField& field : SceneKinds::Find(objects[i].kind)->fields)
+      if (field.type == SceneField::Type::Template)
+        if (const std::string& name = objects[i].Name(field.name); !name.empty() && !scene.HasTemplate(name))
+          return {fmt::format("scene[{}].{}: '{}' is not a template of the play scene", i, field.name, name), {}};
+
+  Placed placed;
+  std::map<std::string, engine::GameObject*, std::less<>> byId;
+  for (const SceneObject& o : objects) {
+    const std::string_view family = SceneKinds::Find(o.kind)->family;
+    engine::GameObject& made = scene.Instantiate(
+        [&](engine::GameObject& object) {
+          if (family == "boss") BuildBoss(object, o, rigFor);
+          if (family == "bar") BuildBar(object, o.kind);
+        },
+        o.position, glm::quat(1, 0, 0, 0), nullptr, o.id.empty() ? o.kind : o.id);
+    if (!o.id.empty()) byId[o.id] = &made;
+    placed.objects.push_back(&made);
+  }
+  // The delays come once every object they may name is there.
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const SceneObject& o = objects[i];
+    if (std::string_view(SceneKinds::Find(o.kind)->family) != "appearance") continue;
+    const auto named = byId.find(o.Name("boss"));
+    engine::GameObject* shown = named == byId.end() ? nullptr : named->second;
+    if (shown) shown->SetActive(false);
+    BuildAppearance(*placed.objects[i], o, shown);
+  }
+  return placed;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Places a level's scene objects (Attacks::sceneObjects, docs/levels.md) in the play
+// scene: each boss as an object at its position with its manager, a trigger for the
+// managers that balls touch and a picture child whose skeleton plays the boss's clips;
+// each health bar and appearance delay as an object with its component. An object that
+// an appearance delay shows starts hidden. Objects are made in the file's order.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chain/SceneObjects.h"
+#include "engine/anim/SkeletonRig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+class SceneObjectBuilder {
+ public:
+  static constexpr const char* PICTURE = "Picture";  // the boss's picture child
+
+  // The figure a boss of manager kind `kind` is drawn with; null draws nothing.
+  using RigFor = std::function<std::shared_ptr<engine::SkeletonRig>(std::string_view kind)>;
+
+  struct Placed {
+    // Why nothing was placed, as "scene[0].explosion: ..."; empty when all was.
+    std::string problem;
+    std::vector<engine::GameObject*> objects;  // one per scene object, in the file's order
+  };
+
+  // Every template an object names must be registered on `scene`, or nothing is placed.
+  static Placed Place(engine::Scene& scene, const std::vector<SceneObject>& objects, const RigFor& rigFor = {});
+};

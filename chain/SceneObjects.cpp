@@ -1,0 +1,65 @@
+#include "chain/SceneObjects.h"
+
+namespace {
+
+using Type = SceneField::Type;
+
+SceneField Lives() {
+  return {"lives", Type::Whole, 1, SceneKinds::MAX_LIVES, std::nullopt, "a boss has 1 to 1000 lives"};
+}
+SceneField Explosion() { return {"explosion", Type::Template}; }
+// The reach of the boss's trigger, which every ball that touches it hits.
+SceneField Radius() { return {"radius", Type::Number, 0.1, 5, 0.8, "a boss's reach is 0.1 to 5 units"}; }
+SceneField Boss() { return {"boss", Type::Object, 0, 0, std::nullopt, "", "boss", true}; }
+SceneField Seconds(const char* name, std::optional<double> byDefault) {
+  return {name, Type::Number, 0, SceneKinds::MAX_SECONDS, byDefault, "a delay is 0 to 600 seconds"};
+}
+
+std::vector<SceneKind> MakeKinds() {
+  std::vector<SceneKind> kinds;
+  // The five boss managers: the first two lose lives to balls touching them, the others to
+  // a counter the chain keeps.
+  for (const char* contact : {"BossManager", "BossManagerDacBiet"})
+    kinds.push_back({contact, "boss", true, true, {Lives(), Explosion(), Radius()}});
+  for (const char* counter : {"BossManager2", "BossManager3", "BossManager4"})
+    kinds.push_back({counter, "boss", true, true, {Lives(), Explosion()}});
+  // Their health bars, one kind for each manager.
+  for (const char* bar : {"HealthBoss", "HealthBoss2", "HearthBoss3", "HearthBoss4", "HearthBossDacBiet"})
+    kinds.push_back({bar, "bar", true, false, {}});
+  kinds.push_back({"HienBoss", "appearance", false, false, {Boss(), Seconds("timeL", 0)}});
+  kinds.push_back({"HienBoss2", "appearance", false, false, {Boss(), Seconds("timeL", 0), Seconds("timeHide", std::nullopt)}});
+  kinds.push_back({"HienBoss2Tay", "appearance", false, true,
+                   {Boss(), Seconds("timeL", 0),
+                    {"speed", Type::Number, 0.1, 50, std::nullopt, "a projectile flies at 0.1 to 50 units per second"}}});
+  return kinds;
+}
+
+}  // namespace
+
+const SceneField* SceneKind::Field(std::string_view name) const {
+  for (const SceneField& field : fields)
+    if (name == field.name) return &field;
+  return nullptr;
+}
+
+float SceneObject::Number(std::string_view field) const {
+  auto it = numbers.find(field);
+  return it == numbers.end() ? 0.0f : it->second;
+}
+
+const std::string& SceneObject::Name(std::string_view field) const {
+  static const std::string none;
+  auto it = names.find(field);
+  return it == names.end() ? none : it->second;
+}
+
+const std::vector<SceneKind>& SceneKinds::All() {
+  static const std::vector<SceneKind> kinds = MakeKinds();
+  return kinds;
+}
+
+const SceneKind* SceneKinds::Find(std::string_view name) {
+  for (const SceneKind& kind : All())
+    if (name == kind.name) return &kind;
+  return nullptr;
+}

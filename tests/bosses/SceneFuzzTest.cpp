@@ -1,0 +1,125 @@
+// Damaged scene sections, loaded and, when they load, placed and played with hits and
+// counts: nothing crashes, every boss dies at most once, and the bars stay within 0 to 1.
+// Seeded, so every run sees the same inputs; CHAINBURST_FUZZ_RUNS makes a longer run.
+#include <cstdlib>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "BossFixture.h"
+#include "bosses/HealthBars.h"
+#include "engine/core/Random.h"
+
+namespace bosstest {
+namespace {
+
+using nlohmann::json;
+
+constexpr int DEFAULT_RUNS = 300;
+constexpr int PLAY_FRAMES = 300;
+
+const char* const EVERY_KIND = R"([
+    {"kind": "BossManager", "id": "frog", "position": [0, 2.5], "lives": 3, "explosion": "BossHit"},
+    {"kind": "BossManagerDacBiet", "id": "owl", "position": [1, 2], "lives": 2, "radius": 1.2},
+    {"kind": "BossManager2", "id": "crab", "position": [0, 2], "lives": 3},
+    {"kind": "BossManager3", "position": [0, 2], "lives": 2, "explosion": "BossHit"},
+    {"kind": "BossManager4", "id": "bat", "position": [0, 2], "lives": 4},
+    {"kind": "HealthBoss", "position": [0, 3]}, {"kind": "HealthBoss2", "position": [0, 3]},
+    {"kind": "HearthBoss3", "position": [0, 3]}, {"kind": "HearthBoss4", "position": [0, 3]},
+    {"kind": "HearthBossDacBiet", "position": [0, 3]},
+    {"kind": "HienBoss", "boss": "frog", "timeL": 1},
+    {"kind": "HienBoss2", "boss": "owl", "timeL": 0.5, "timeHide": 2},
+    {"kind": "HienBoss2Tay", "boss": "bat", "timeL": 1, "speed": 3}])";
+
+json SomeValue(engine::Rng& rng) {
+  static const json values = json::parse(R"([0, 1, -1, 2.5, 1000, 1001, 1e9, "frog", "owl", "bar", "BossHit", "Smoke",
+      "", "HienBoss", "BossManager", [0, 2], [0, 200], [1], null, true, {}])");
+  return values[static_cast<std::size_t>(rng.Range(0, static_cast<int>(values.size())))];
+}
+
+const char* SomeField(engine::Rng& rng) {
+  static const char* fields[] = {"kind", "id", "position", "lives", "explosion", "radius", "boss", "timeL", "timeHide", "speed"};
+  return fields[rng.Range(0, static_cast<int>(std::size(fields)))];
+}
+
+std::string Mutate(engine::Rng& rng) {
+  json section = json::parse(EVERY_KIND);
+  for (int edits = rng.Range(1, 3); edits > 0; --edits) {
+    json& object = section[static_cast<std::size_t>(rng.Range(0, static_cast<int>(section.size())))];
+    switch (rng.Range(0, 4)) {
+      case 0: object.erase(SomeField(rng)); break;
+      case 1: section.push_back(object); break;  // a copy: a second of its kind, a repeated id
+      default: object[SomeField(rng)] = SomeValue(rng); break;
+    }
+  }
+  return section.dump();
+}
+
+template <class Bar>
+void ExpectFilledWithinBounds(engine::Scene& scene) {
+  for (engine::GameObject* o : scene.Objects())
+    if (const Bar* bar = o->GetComponent<Bar>()) {
+      EXPECT_GE(bar->FillAmount(), 0);
+      EXPECT_LE(bar->FillAmount(), 1);
+    }
+}
+
+TEST_F(BossTest, DamagedSceneSectionsAreRefusedOrPlayedAndEveryBossDiesAtMostOnce) {
+  const char* runsText = std::getenv("CHAINBURST_FUZZ_RUNS");
+  const int runs = runsText && *runsText ? std::max(1, std::atoi(runsText)) : DEFAULT_RUNS;
+  engine::Rng rng(3);
+  int loaded = 0, refused = 0, won = 0;
+  for (int run = 0; run < runs; ++run) {
+    const std::string section = Mutate(rng);
+    const std::string text = R"({"paths": [[[0, 0], [1, 0]]], "attacks": [{"listBalls": "1"}], "scene": )" + section + "}";
+    const LevelLoad load = LevelLoader::Parse(text, "boss.json");
+    if (!load) {
+      ++refused;
+      EXPECT_EQ(load.error.rfind("boss.json: scene", 0), 0u) << load.error;
+      continue;
+    }
+    ++loaded;
+    TearDown();
+    SetUp();
+    const SceneObjectBuilder::Placed placed = SceneObjectBuilder::Place(*scene, load.attacks->sceneObjects);
+    if (!placed.problem.empty()) {
+      EXPECT_NE(placed.problem.find("is not a template of the play scene"), std::string::npos) << placed.problem;
+      continue;
+    }
+    for (int frame = 0; frame < PLAY_FRAMES; ++frame) {
+      if (frame % 20 == 10) {
+        SphereController::a -= rng.Range(0, 3);
+        Sphere::a -= rng.Range(0, 3);
+        Sphere::c -= rng.Range(0, 3);
+        for (engine::GameObject* o : scene->Objects())
+          if (o->GetComponent<ContactBossManager>() && !o->IsDestroyed())
+            scene->Destroy(Ball(o->Position(), rng.Range(0, 2) ? SphereKind::Thunder : SphereKind::Sphere2), 0.1f);
+      }
+      Step();
+    }
+    std::map<std::string, int> deaths;
+    for (const std::string& call : level.calls)
+      if (call.rfind("dead ", 0) == 0) {
+        EXPECT_EQ(++deaths[call], 1) << section;
+      }
+    for (engine::GameObject* o : scene->Objects())
+      if (const BossManagerBase* boss = o->GetComponent<BossManagerBase>()) {
+        EXPECT_TRUE(!boss->HasWon() || boss->IsDead()) << section;
+      }
+    EXPECT_LE(level.winTimes.size(), deaths.size()) << section;
+    won += static_cast<int>(level.winTimes.size());
+    ExpectFilledWithinBounds<HealthBoss>(*scene);
+    ExpectFilledWithinBounds<HealthBoss2>(*scene);
+    ExpectFilledWithinBounds<HearthBoss3>(*scene);
+    ExpectFilledWithinBounds<HearthBoss4>(*scene);
+    ExpectFilledWithinBounds<HearthBossDacBiet>(*scene);
+  }
+  std::cout << "scene fuzz: " << runs << " sections (" << loaded << " loaded, " << refused << " refused), " << won
+            << " wins\n";
+  EXPECT_GT(loaded, runs / 10);
+  EXPECT_GT(refused, runs / 10);
+  EXPECT_GT(won, 0) << "the bosses of the loaded sections must die in play";
+}
+
+}  // namespace
+}  // namespace bosstest

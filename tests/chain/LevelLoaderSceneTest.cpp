@@ -1,0 +1,119 @@
+// The level file's scene section: every kind read with its defaults, and every problem
+// named by its object and field.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chain/LevelLoader.h"
+
+namespace {
+
+LevelLoad WithScene(const std::string& section) {
+  return LevelLoader::Parse(
+      R"({"paths": [[[0, 3], [0, -3]]], "attacks": [{"listBalls": "1 2"}], "scene": )" + section + "}", "boss.json");
+}
+
+TEST(LevelLoaderSceneTest, EveryKindIsReadWithItsDefaults) {
+  const LevelLoad load = WithScene(R"([
+      {"kind": "BossManager", "id": "frog", "position": [0, 2.5], "lives": 3, "explosion": "BossHit"},
+      {"kind": "BossManagerDacBiet", "id": "owl", "position": [1, 2, 0.5], "lives": 4, "radius": 1.2},
+      {"kind": "BossManager2", "position": [0, 2], "lives": 5},
+      {"kind": "BossManager3", "position": [0, 2], "lives": 6},
+      {"kind": "BossManager4", "id": "bat", "position": [0, 2], "lives": 7},
+      {"kind": "HealthBoss", "position": [0, 3]}, {"kind": "HealthBoss2", "position": [0, 3]},
+      {"kind": "HearthBoss3", "position": [0, 3]}, {"kind": "HearthBoss4", "position": [0, 3]},
+      {"kind": "HearthBossDacBiet", "position": [0, 3]},
+      {"kind": "HienBoss", "boss": "frog"},
+      {"kind": "HienBoss2", "boss": "owl", "timeL": 2, "timeHide": 5.5},
+      {"kind": "HienBoss2Tay", "boss": "bat", "timeL": 1, "speed": 3}])");
+  ASSERT_TRUE(load) << load.error;
+  const std::vector<SceneObject>& o = load.attacks->sceneObjects;
+  ASSERT_EQ(o.size(), 13u);
+  EXPECT_EQ(o[0].kind, "BossManager");
+  EXPECT_EQ(o[0].id, "frog");
+  EXPECT_EQ(o[0].position, glm::vec3(0, 2.5f, 0));
+  EXPECT_EQ(o[0].Number("lives"), 3);
+  EXPECT_EQ(o[0].Name("explosion"), "BossHit");
+  EXPECT_FLOAT_EQ(o[0].Number("radius"), 0.8f) << "the default reach";
+  EXPECT_EQ(o[1].position, glm::vec3(1, 2, 0.5f));
+  EXPECT_FLOAT_EQ(o[1].Number("radius"), 1.2f);
+  EXPECT_EQ(o[1].Name("explosion"), "") << "no explosion named, none made";
+  EXPECT_EQ(o[2].numbers.count("radius"), 0u) << "a counted boss has no reach";
+  EXPECT_EQ(o[4].Number("lives"), 7);
+  EXPECT_EQ(o[9].kind, "HearthBossDacBiet");
+  EXPECT_EQ(o[10].Name("boss"), "frog");
+  EXPECT_EQ(o[10].Number("timeL"), 0);
+  EXPECT_EQ(o[11].Number("timeHide"), 5.5f);
+  EXPECT_EQ(o[12].Number("speed"), 3);
+  EXPECT_TRUE(LevelLoader::Parse(R"({"paths": [[[0, 3], [0, -3]]], "attacks": [{"listBalls": "1"}]})", "x.json")
+                  .attacks->sceneObjects.empty());
+}
+
+struct BadScene {
+  const char* section;
+  const char* message;
+};
+
+TEST(LevelLoaderSceneTest, EveryProblemNamesTheObjectAndTheField) {
+  const BadScene cases[] = {
+      {R"({})", "scene: expected a list of scene objects, got object"},
+      {R"([3])", "scene[0]: expected an object, got a whole number"},
+      {R"([{"position": [0, 1]}])", "scene[0].kind: missing; every scene object names its kind"},
+      {R"([{"kind": 2}])", "scene[0].kind: expected the name of a kind, got a whole number"},
+      {R"([{"kind": "Dragon"}])", "scene[0].kind: 'Dragon' is not a kind of scene object (docs/levels.md lists them)"},
+      {R"([{"kind": "bossmanager", "lives": 3}])", "scene[0].kind: 'bossmanager' is not a kind of scene object (docs/levels.md lists them)"},
+      {R"([{"kind": "BossManager", "position": [0, 2], "lives": 3, "colour": 1}])", "scene[0].colour: is not a field of a BossManager"},
+      {R"([{"kind": "BossManager2", "position": [0, 2], "lives": 3, "radius": 1}])", "scene[0].radius: is not a field of a BossManager2"},
+      {R"([{"kind": "HealthBoss", "position": [0, 2], "lives": 3}])", "scene[0].lives: is not a field of a HealthBoss"},
+      {R"([{"kind": "BossManager", "lives": 3}])", "scene[0].position: missing; a BossManager is placed at a point [x, y]"},
+      {R"([{"kind": "BossManager3", "position": [0, 2]}])", "scene[0].lives: missing; a BossManager3 needs its lives"},
+      {R"([{"kind": "BossManager", "position": [0, 2], "lives": 0}])", "scene[0].lives: is 0; a boss has 1 to 1000 lives"},
+      {R"([{"kind": "BossManager", "position": [0, 2], "lives": 2.5}])", "scene[0].lives: expected a whole number, got a number with a fraction (2.5)"},
+      {R"([{"kind": "BossManager", "position": [0, 2], "lives": "3"}])", "scene[0].lives: expected a whole number, got string"},
+      {R"([{"kind": "BossManager", "position": [0, 2], "lives": 1e9}])", "scene[0].lives: is 1000000000.0; a boss has 1 to 1000 lives"},
+      {R"([{"kind": "BossManager", "position": [0, 200], "lives": 3}])", "scene[0].position[1]: is 200; a coordinate must be from -100 to 100"},
+      {R"([{"kind": "BossManager", "position": 2, "lives": 3}])", "scene[0].position: expected a point [x, y] or [x, y, z], got a whole number"},
+      {R"([{"kind": "BossManager", "position": [0, 2], "lives": 3, "radius": 0}])", "scene[0].radius: is 0; a boss's reach is 0.1 to 5 units"},
+      {R"([{"kind": "BossManager", "position": [0, 2], "lives": 3, "explosion": ""}])", "scene[0].explosion: '' is 0 bytes long; a name has 1 to 64"},
+      {R"([{"kind": "BossManager", "position": [0, 2], "lives": 3, "explosion": "boss hit"}])", "scene[0].explosion: 'boss hit' is not a name; a name is made of letters, digits, '_' and '-'"},
+      {R"([{"kind": "BossManager", "position": [0, 2], "lives": 3, "explosion": 5}])", "scene[0].explosion: expected a name, got a whole number"},
+      {R"([{"kind": "BossManager", "id": ["a"], "position": [0, 2], "lives": 3}])", "scene[0].id: expected a name, got array"},
+      {R"([{"kind": "BossManager", "position": [0, 2], "lives": 3}, {"kind": "BossManager", "position": [1, 2], "lives": 3}])",
+       "scene[1].kind: a second BossManager (scene[0] is one); a level has at most one"},
+      {R"([{"kind": "BossManager", "id": "a", "position": [0, 2], "lives": 3}, {"kind": "BossManager2", "id": "a", "position": [1, 2], "lives": 3}])",
+       "scene[1].id: 'a' is the id of scene[0] too"},
+      {R"([{"kind": "HienBoss", "timeL": 2}])", "scene[0].boss: missing; a HienBoss needs its boss"},
+      {R"([{"kind": "HienBoss", "boss": "nobody"}])", "scene[0].boss: 'nobody' is the id of no scene object"},
+      {R"([{"kind": "HealthBoss", "id": "bar", "position": [0, 3]}, {"kind": "HienBoss", "boss": "bar"}])",
+       "scene[1].boss: 'bar' is a HealthBoss, not a boss"},
+      {R"([{"kind": "BossManager", "id": "b", "position": [0, 2], "lives": 3}, {"kind": "HienBoss", "boss": "b", "timeL": -1}])",
+       "scene[1].timeL: is -1; a delay is 0 to 600 seconds"},
+      {R"([{"kind": "BossManager", "id": "b", "position": [0, 2], "lives": 3}, {"kind": "HienBoss2", "boss": "b"}])",
+       "scene[1].timeHide: missing; a HienBoss2 needs its timeHide"},
+      {R"([{"kind": "BossManager", "id": "b", "position": [0, 2], "lives": 3}, {"kind": "HienBoss2Tay", "boss": "b"}])",
+       "scene[1].speed: missing; a HienBoss2Tay needs its speed"},
+      {R"([{"kind": "BossManager", "id": "b", "position": [0, 2], "lives": 3}, {"kind": "HienBoss2Tay", "boss": "b", "speed": 0}])",
+       "scene[1].speed: is 0; a projectile flies at 0.1 to 50 units per second"},
+      {R"([{"kind": "BossManager", "id": "b", "position": [0, 2], "lives": 3}, {"kind": "HienBoss2Tay", "boss": "b", "speed": 2},
+           {"kind": "HienBoss2Tay", "boss": "b", "speed": 2}])",
+       "scene[2].kind: a second HienBoss2Tay (scene[1] is one); a level has at most one"},
+      {R"([{"kind": "BossManager", "position": [0, 2], "lives": 3, "\u00e9\u0001": 1}])", "scene[0].\xc3\xa9\\x01: is not a field of a BossManager"},
+  };
+  for (const BadScene& c : cases) {
+    const LevelLoad load = WithScene(c.section);
+    EXPECT_FALSE(load) << c.section;
+    EXPECT_EQ(load.error, std::string("boss.json: ") + c.message) << c.section;
+  }
+}
+
+TEST(LevelLoaderSceneTest, ALevelPlacesAtMostTwoHundredObjects) {
+  std::string section = "[";
+  for (std::size_t i = 0; i <= SceneKinds::MAX_OBJECTS; ++i) section += std::string(i ? "," : "") + R"({"kind": "HealthBoss", "position": [0, 3]})";
+  EXPECT_EQ(WithScene(section + "]").error, "boss.json: scene: has 201 objects; a level places at most 200");
+  section.erase(section.rfind(",{"));
+  const LevelLoad most = WithScene(section + "]");
+  EXPECT_TRUE(most) << most.error;
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// A boss on the real play scene: its hits and death in the trace, the level won with the
+// bonus in the score the result records, and the bonus's flight arriving afterwards.
+#include "bosses/BossManagers.h"
+#include "bosses/SceneObjectBuilder.h"
+#include "play/level/BossLevelLink.h"
+#include "tests/play/PlayFixture.h"
+
+namespace playtest {
+namespace {
+
+class BossLevelTest : public PlayTest {
+ protected:
+  // The level file's scene objects placed as the level starts, with the link to the level.
+  void PlayBossLevel(const char* section) {
+    const std::string level = std::string(R"({"paths": [[[0, 40], [0, -40]]], "attacks": [{"listBalls": "1 2 3 4 5 1 2"}],
+                                             "score": 100000, "scene": )") + section + "}";
+    Play(level);
+    scene->CreateObject("Bosses").AddComponent<BossLevelLink>();
+    Step();
+    ASSERT_TRUE(main->attacks) << main->loadError;
+    ASSERT_EQ(SceneObjectBuilder::Place(*scene, main->attacks->sceneObjects).problem, "");
+  }
+  void TearDown() override {
+    PlayTest::TearDown();
+    EXPECT_EQ(BossOutlet::current, nullptr) << "the link leaves with its scene";
+  }
+};
+
+TEST_F(BossLevelTest, ACountedBossDiesAndWinsTheLevelWithItsBonus) {
+  PlayBossLevel(R"([{"kind": "BossManager2", "position": [0.5, 2], "lives": 2}])");
+  Step();
+  SphereController::a = 1;
+  Step();
+  const auto hits = Events("boss_hit");
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0]["boss"], "BossManager2");
+  EXPECT_EQ(hits[0]["lives"], 1);
+  EXPECT_TRUE(Events("boss_dead").empty());
+  SphereController::a = 0;
+  Step();
+  const auto dead = Events("boss_dead");
+  ASSERT_EQ(dead.size(), 1u);
+  EXPECT_FLOAT_EQ(dead[0]["x"].get<float>(), 0.5f);
+  const auto end = Events("level_end");
+  ASSERT_EQ(end.size(), 1u);
+  EXPECT_EQ(end[0]["won"], true);
+  EXPECT_EQ(end[0]["reason"], "boss");
+  EXPECT_EQ(end[0]["score"], BossManagerBase::WIN_BONUS) << "the result is recorded with the bonus in it";
+  EXPECT_EQ(main->score, 0) << "and the running score gives it back";
+  EXPECT_TRUE(main->isWin);
+  ASSERT_TRUE(StepUntil([&] { return main->score == BossManagerBase::WIN_BONUS; }, 5)) << "the bonus's flight arrives";
+  EXPECT_EQ(Events("bonus").size(), 1u);
+}
+
+TEST_F(BossLevelTest, ABossDyingAfterTheLevelEndedChangesNothing) {
+  PlayBossLevel(R"([{"kind": "BossManager3", "position": [0, 2], "lives": 1}])");
+  Step();
+  main->OnComplete("gave_up");
+  Sphere::a = 0;
+  Step();
+  EXPECT_EQ(Events("boss_dead").size(), 1u);
+  const auto end = Events("level_end");
+  ASSERT_EQ(end.size(), 1u);
+  EXPECT_EQ(end[0]["won"], false);
+  EXPECT_FALSE(main->isWin);
+}
+
+}  // namespace
+}  // namespace playtest
