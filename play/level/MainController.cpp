@@ -51,13 +51,17 @@ void MainController::Start() {
   BaseController::Start();
   LevelLoad load = levelFile ? LevelLoader::LoadFile(*levelFile) : LevelLoader::Load(levelsDir, level);
   if (!load) {
-    // The level does not start: the scene stays without chains, and says why.
-    loadError = load.error;
-    spdlog::error("{}", loadError);
-    Trace("level_error", {{"message", loadError}});
-    onLoadFailed.Invoke(loadError);
-    TellLoadFailure();
+    RefuseLevel(load.error);
     return;
+  }
+  // The bosses and the other scene objects first: one that cannot be placed (a template the
+  // scene lacks) refuses the level before any chain rolls.
+  if (!load.attacks->sceneObjects.empty()) {
+    const SceneObjectBuilder::Placed placed = SceneObjectBuilder::Place(GetScene(), load.attacks->sceneObjects, bossRigs);
+    if (!placed.problem.empty()) {
+      RefuseLevel(placed.problem);
+      return;
+    }
   }
   auto config = std::make_shared<Attacks>(std::move(*load.attacks));
   if (MonoUtils* mono = MonoUtils::instance.Get()) {
@@ -88,6 +92,15 @@ void MainController::Start() {
   Nimbrel::Utils::IncreaseNumAttempts(level);
   Trace("level_start", {{"level", level}, {"name", attacks->name}, {"paths", numPaths}});
   if (attacks->timer.IsTimed()) StartTimer(attacks->timer);
+}
+
+void MainController::RefuseLevel(const std::string& error) {
+  // The level does not start: the scene stays without chains, and says why.
+  loadError = error;
+  spdlog::error("{}", loadError);
+  Trace("level_error", {{"message", loadError}});
+  onLoadFailed.Invoke(loadError);
+  TellLoadFailure();
 }
 
 void MainController::TellLoadFailure() {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bosses/SceneObjectBuilder.h"
 #include "chain/Attacks.h"
 #include "chain/ChainOutlet.h"
 #include "chain/SphereController.h"
@@ -85,6 +86,9 @@ class MainController : public BaseController,
   // the scene can show a message (the window), tells the player why and goes back to the
   // map when it is dismissed.
   std::string loadError;
+  // The figures the level's bosses are drawn with, by manager kind; none draws no boss
+  // (headless play).
+  SceneObjectBuilder::RigFor bossRigs;
 
   // The level ended (once), or failed to load.
   engine::Event<> onLevelEnd;
@@ -170,6 +174,8 @@ class MainController : public BaseController,
  private:
   void PlacePraiseItem();
   // The message that the level could not start, with the reason.
+  // Ends the start of a level that cannot be played: logs, traces and shows `error`.
+  void RefuseLevel(const std::string& error);
   void TellLoadFailure();
   // The countdown of a timed level and, when it lists places, its time pickups.
   void StartTimer(const TimerConfig& timer);

@@ -12,6 +12,7 @@
 #include "play/hud/HangKelvo.h"
 #include "play/hud/PlayHud.h"
 #include "play/items/TimePickup.h"
+#include "play/level/BossLevelLink.h"
 #include "play/level/Bound.h"
 #include "play/level/MainController.h"
 #include "play/level/MonoUtils.h"
@@ -44,6 +45,8 @@ MainController& BuildPlayScene(engine::Scene& scene, const PlaySetup& setup) {
   engine::GameObject& controller = scene.CreateObject("MainController");
   controller.SetTag(Tags::GAME_CONTROLLER);
   MainController& main = controller.AddComponent<MainController>();
+  // A level's bosses reach the level through it.
+  controller.AddComponent<BossLevelLink>();
   main.level = setup.level;
   main.levelFile = setup.levelFile;
   main.levelsDir = setup.levelsDir;

@@ -1,7 +1,6 @@
 // A boss on the real play scene: its hits and death in the trace, the level won with the
 // bonus in the score the result records, and the bonus's flight arriving afterwards.
 #include "bosses/BossManagers.h"
-#include "bosses/SceneObjectBuilder.h"
 #include "play/level/BossLevelLink.h"
 #include "tests/play/PlayFixture.h"
 
@@ -10,15 +9,13 @@ namespace {
 
 class BossLevelTest : public PlayTest {
  protected:
-  // The level file's scene objects placed as the level starts, with the link to the level.
+  // The level file's scene objects, placed by the level as it starts.
   void PlayBossLevel(const char* section) {
     const std::string level = std::string(R"({"paths": [[[0, 40], [0, -40]]], "attacks": [{"listBalls": "1 2 3 4 5 1 2"}],
                                              "score": 100000, "scene": )") + section + "}";
     Play(level);
-    scene->CreateObject("Bosses").AddComponent<BossLevelLink>();
     Step();
     ASSERT_TRUE(main->attacks) << main->loadError;
-    ASSERT_EQ(SceneObjectBuilder::Place(*scene, main->attacks->sceneObjects).problem, "");
   }
   void TearDown() override {
     PlayTest::TearDown();
@@ -63,6 +60,25 @@ TEST_F(BossLevelTest, ABossDyingAfterTheLevelEndedChangesNothing) {
   ASSERT_EQ(end.size(), 1u);
   EXPECT_EQ(end[0]["won"], false);
   EXPECT_FALSE(main->isWin);
+}
+
+TEST_F(BossLevelTest, TheLevelPlacesItsBossesAsItStarts) {
+  PlayBossLevel(R"([{"kind": "BossManager", "id": "boss", "position": [0.5, 2], "lives": 3},
+                    {"kind": "HealthBoss", "position": [0.5, 2.6]}])");
+  int bosses = 0;
+  for (engine::GameObject* o : scene->Objects()) bosses += o->GetComponent<BossManager>() != nullptr;
+  EXPECT_EQ(bosses, 1);
+  EXPECT_EQ(main->sphereControllers.size(), 1u);
+}
+
+TEST_F(BossLevelTest, AnObjectNamingATemplateTheSceneLacksRefusesTheLevel) {
+  const std::string level = R"({"paths": [[[0, 40], [0, -40]]], "attacks": [{"listBalls": "1 2 3"}], "score": 100,
+                               "scene": [{"kind": "BossManager", "position": [0, 2], "lives": 3, "explosion": "NoSuchBang"}]})";
+  Play(level);
+  Step();
+  EXPECT_NE(main->loadError.find("scene[0].explosion"), std::string::npos) << main->loadError;
+  EXPECT_TRUE(main->sphereControllers.empty()) << "no chain rolls on a refused level";
+  ASSERT_EQ(Events("level_error").size(), 1u);
 }
 
 }  // namespace
