@@ -92,7 +92,7 @@ class MapWindowTest : public ::testing::TestWithParam<WindowShape> {
   }
 
   // The toast's plate lies inside the screen with at least its margin on either side.
-  void ExpectToastFits(flowtest::GameWindow& game, const std::string& message, const std::string& where) {
+  void ExpectToastFits(const std::string& message, const std::string& where) {
     ASSERT_TRUE(Toast::instance);
     EXPECT_EQ(Toast::instance->ShownMessage(), message) << where;
     const engine::Rect plate = Toast::instance->backgroundTransform->ScreenRect();
@@ -165,14 +165,14 @@ TEST_P(MapWindowTest, ALockedLevelSaysWhichToFinishAndToastsFitTheScreen) {
   EXPECT_EQ(game.Scene(), SceneLoader::MAP_SCENE) << where << ": a locked level opens nothing";
   EXPECT_TRUE(locked->GetComponent<LevelButton>()->IsShaking()) << where;
   Settle(game);
-  ExpectToastFits(game, LevelButton::LockedMessage(4), where);
+  ExpectToastFits(LevelButton::LockedMessage(4), where);
   EXPECT_TRUE(game.Shot(folder / ("toast_locked_" + std::string(shape.name) + ".png")));
 
   ASSERT_TRUE(game.RunUntil([] { return !Toast::instance->isShowing; }, 200)) << where;
   game.Tap(*game.Find("FreeRubies"));
   game.Step(20);
   Settle(game);
-  ExpectToastFits(game, std::string(MapScene::NO_VIDEO_MESSAGE), where);
+  ExpectToastFits(std::string(MapScene::NO_VIDEO_MESSAGE), where);
   EXPECT_TRUE(game.Shot(folder / ("toast_video_" + std::string(shape.name) + ".png")));
 }
 

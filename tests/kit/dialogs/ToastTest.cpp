@@ -123,8 +123,9 @@ TEST_F(ToastTest, ALongMessageWrapsInsideTheScreenWithAMargin) {
     const engine::Rect text = fitted.messageTransform->GetRect();
     EXPECT_LE(text.width, box.width) << where;
     EXPECT_LE(text.height, box.height) << where;
-    if (c.lines == 1)
+    if (c.lines == 1) {
       EXPECT_NEAR(box.width, 9 * static_cast<float>(c.message.size()) + Toast::BACKGROUND_PADDING, 1e-3f) << where;
+    }
     scene.Destroy(place.Object());
     Step();
   }

@@ -40,7 +40,9 @@ TEST_F(AimGuideSwitchTest, ADamagedValueReadsAsOnUnlessItStillReadsAndTheNextCho
     SCOPED_TRACE(text);
     Raw().SetString(AimGuideSwitch::ENABLED_KEY, text);
     const PrefValue<bool> stored = CPlayerPrefs::ReadBool(AimGuideSwitch::ENABLED_KEY);
-    if (!stored.Found()) EXPECT_TRUE(AimGuideSwitch::IsEnabled()) << "an unreadable switch shows the guide";
+    if (!stored.Found()) {
+      EXPECT_TRUE(AimGuideSwitch::IsEnabled()) << "an unreadable switch shows the guide";
+    }
     AimGuideSwitch::SetEnabled(false);
     EXPECT_FALSE(AimGuideSwitch::IsEnabled()) << "the player's next choice is stored again";
   }

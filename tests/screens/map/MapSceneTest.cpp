@@ -105,7 +105,9 @@ TEST_F(MapSceneTest, AnyNumberOfLevelsWindsUpTheColumnOverItsThemedStretches) {
       EXPECT_LE(disc.right, MapScene::COLUMN_WIDTH / 2) << "level " << i + 1;
       EXPECT_GE(disc.bottom, 0) << "level " << i + 1;
       EXPECT_LE(disc.top, height) << "level " << i + 1;
-      if (i > 0) EXPECT_GT(disc.bottom, taken.back().bottom) << "the trail climbs: level " << i + 1;
+      if (i > 0) {
+        EXPECT_GT(disc.bottom, taken.back().bottom) << "the trail climbs: level " << i + 1;
+      }
       for (std::size_t j = 0; j < taken.size(); ++j)
         EXPECT_FALSE(disc.Overlaps(taken[j])) << "level " << i + 1 << " on level " << j + 1;
       taken.push_back(disc);
