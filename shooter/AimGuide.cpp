@@ -115,7 +115,8 @@ bool AimGuide::Follow(const BallShooter& shooter) {
           balls.push_back(ball->Location());
       }
     }
-  line_ = Trace(loaded->Location(), shooter.AimDirection(), balls, camera->VisibleWorld(engine::Screen::Size()));
+  const engine::Rect bounds = field ? field() : camera->VisibleWorld(engine::Screen::Size());
+  line_ = Trace(loaded->Location(), shooter.AimDirection(), balls, bounds);
   colour_ = ColourFor(loaded->type, loaded->colorIndex);
   return true;
 }

@@ -6,6 +6,7 @@
 // when the player has it switched on (AimGuideSwitch, read as the level starts).
 //
 // It only reads the scene and draws: it changes nothing a game depends on.
+#include <functional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -44,6 +45,10 @@ class AimGuide : public engine::Drawable {
   // The colour of the dots for a ball of `kind` (colour index `colorIndex` for a colour
   // ball): its colour on the board, white for the special balls.
   static engine::Color ColourFor(SphereKind kind, int colorIndex);
+
+  // Where the guide may run: the play field between the HUD's bands, given by the level
+  // that knows them; the camera's view when unset.
+  std::function<engine::Rect()> field;
 
   void Start() override;
   void LateUpdate() override;

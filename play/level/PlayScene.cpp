@@ -16,7 +16,9 @@
 #include "play/level/Bound.h"
 #include "play/level/MainController.h"
 #include "play/level/MonoUtils.h"
+#include "play/level/SafeField.h"
 #include "play/level/UICamera.h"
+#include "shooter/AimGuide.h"
 #include "shooter/ShooterBuilder.h"
 
 MainController& BuildPlayScene(engine::Scene& scene, const PlaySetup& setup) {
@@ -30,6 +32,9 @@ MainController& BuildPlayScene(engine::Scene& scene, const PlaySetup& setup) {
   // The shooter before the chains (made at level start): it looks at the pointer before
   // the chains move in a frame, as the player saw them.
   BuildShooter(scene, setup.art);
+  // The aim guide stops at the field's edge, under the HUD's bands.
+  for (engine::GameObject* object : scene.Objects())
+    if (AimGuide* guide = object->GetComponent<AimGuide>()) guide->field = [&scene] { return SafeField::World(scene); };
   engine::GameObject& bound = scene.CreateObject("Bound");
   bound.AddComponent<engine::BoxCollider>();
   bound.AddComponent<Bound>();

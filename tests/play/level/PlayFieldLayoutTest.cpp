@@ -23,6 +23,7 @@
 #include "looks/art/CannonArt.h"
 #include "looks/art/HoleArt.h"
 #include "play/level/SafeField.h"
+#include "shooter/AimGuide.h"
 #include "shooter/ShooterBuilder.h"
 #include "tests/play/PlayFixture.h"
 
@@ -271,6 +272,20 @@ TEST_F(PlayFieldLayoutTest, PopUpsAndPraiseAreKeptInsideTheField) {
     EXPECT_NEAR(kept.x, c.expected.x, EPSILON) << At(c.at);
     EXPECT_NEAR(kept.y, c.expected.y, EPSILON) << At(c.at);
   }
+}
+
+TEST_F(PlayFieldLayoutTest, TheAimGuideStopsUnderTheHeader) {
+  engine::Screen::SetSize({1080, 2400});  // the tallest shape: backdrop shows above the header
+  // A chain low on the field, out of the way of the cannon's first aim, straight up.
+  Play(R"({"paths": [[[-17, -25], [17, -25]]], "attacks": [{"listBalls": "1 2 3 4 5 1 2"}], "score": 1000})");
+  AimGuide* guide = nullptr;
+  for (engine::GameObject* o : scene->Objects())
+    if (!guide) guide = o->GetComponent<AimGuide>();
+  ASSERT_NE(guide, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return guide->visible && guide->Path().to != guide->Path().from; }, 10));
+  const engine::Rect field = SafeField::World(*scene);
+  EXPECT_FALSE(guide->Path().touches);
+  EXPECT_NEAR(guide->Path().to.y, field.y + field.height, 0.05f) << "the guide ends at the header's edge";
 }
 
 }  // namespace
