@@ -12,6 +12,7 @@
 #include "chain/Paths.h"
 #include "chain/Sphere.h"
 #include "chain/WaveTokens.h"
+#include "tests/support/LevelNumbers.h"
 
 namespace {
 
@@ -37,18 +38,6 @@ Attacks Load(int n) {
   return load ? *load.attacks : Attacks{};
 }
 
-// The numbers of every Level_N.json in the levels folder, in order.
-std::vector<int> LevelFiles() {
-  static const std::regex NAME("Level_([0-9]+)\\.json");
-  std::set<int> found;
-  for (const auto& entry : std::filesystem::directory_iterator(LEVELS_DIR)) {
-    std::smatch m;
-    const std::string name = entry.path().filename().string();
-    if (std::regex_match(name, m, NAME)) found.insert(std::stoi(m[1].str()));
-  }
-  return {found.begin(), found.end()};
-}
-
 TEST(StarterLevelsTest, EveryLevelTheMapOffersLoads) {
   for (int n = 1; n <= SHIPPED_LEVELS; ++n) {
     const LevelLoad load = LevelLoader::Load(LEVELS_DIR, n);
@@ -59,7 +48,7 @@ TEST(StarterLevelsTest, EveryLevelTheMapOffersLoads) {
 }
 
 TEST(StarterLevelsTest, EveryPathFitsThePlayFieldWithItsGroovesApartAndClearOfTheCannon) {
-  const std::vector<int> files = LevelFiles();
+  const std::vector<int> files = testlevels::LevelNumbers(LEVELS_DIR);
   ASSERT_GE(files.size(), static_cast<std::size_t>(SHIPPED_LEVELS));
   for (const int n : files) {
     const Attacks level = Load(n);

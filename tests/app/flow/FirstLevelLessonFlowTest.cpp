@@ -52,11 +52,7 @@ class FirstLevelLessonFlowTest : public ::testing::Test {
     return MainController::instance && !MainController::instance->sphereControllers.empty() &&
            !Chain().spheres.empty() && engine::Time::time > Chain().endSlowDownTime + 0.5;
   }
-  void Picture(flowtest::GameWindow& game, const std::string& name) {
-    game.loop->Draw();
-    game.Step();
-    EXPECT_TRUE(game.Shot(folder / name)) << name;
-  }
+  void Picture(flowtest::GameWindow& game, const std::string& name) { EXPECT_TRUE(game.SettledShot(folder / name)) << name; }
 
   engine::testing::TempDir data;
   engine::testing::TempDir levels;

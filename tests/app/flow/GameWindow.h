@@ -157,6 +157,14 @@ class GameWindow {
     return frame && frame->WritePng(file.string());
   }
 
+  // Some pictures are laid out from what the previous frame measured (a message's width):
+  // one frame is drawn and stepped before the one kept.
+  bool SettledShot(const std::filesystem::path& file) {
+    loop->Draw();
+    Step();
+    return Shot(file);
+  }
+
   // While on, levels are played by the built-in player.
   std::optional<bot::BotPlayer> bot;
   bool quitAsked = false;

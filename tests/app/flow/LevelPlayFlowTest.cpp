@@ -140,13 +140,7 @@ class LevelPlayFlowTest : public ::testing::Test {
     Level().trace = &trace;
   }
 
-  // The window draws every frame, and some pictures are laid out from what the previous
-  // frame measured (a message's width): one frame is drawn and stepped before the one kept.
-  void Picture(flowtest::GameWindow& game, const std::string& name) {
-    game.loop->Draw();
-    game.Step();
-    EXPECT_TRUE(game.Shot(folder / name)) << name;
-  }
+  void Picture(flowtest::GameWindow& game, const std::string& name) { EXPECT_TRUE(game.SettledShot(folder / name)) << name; }
 
   engine::testing::TempDir data;
   engine::testing::TempDir levels;

@@ -26,6 +26,7 @@
 #include "shooter/AimGuide.h"
 #include "shooter/ShooterBuilder.h"
 #include "tests/play/PlayFixture.h"
+#include "tests/support/LevelNumbers.h"
 
 namespace playtest {
 namespace {
@@ -156,17 +157,6 @@ class FieldCheck {
   std::vector<std::string> faults;
 };
 
-std::vector<int> LevelFiles(const std::filesystem::path& dir) {
-  static const std::regex NAME("Level_([0-9]+)\\.json");
-  std::set<int> found;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    std::smatch m;
-    const std::string name = entry.path().filename().string();
-    if (std::regex_match(name, m, NAME)) found.insert(std::stoi(m[1].str()));
-  }
-  return {found.begin(), found.end()};
-}
-
 std::string Joined(const std::vector<std::string>& lines) {
   std::string out;
   for (const std::string& line : lines) out += "\n  " + line;
@@ -182,7 +172,7 @@ class PlayFieldLayoutTest : public PlayTest {
 };
 
 TEST_F(PlayFieldLayoutTest, EveryLevelFileFitsTheFieldAtEveryScreenShape) {
-  const std::vector<int> levels = LevelFiles(LEVELS_DIR);
+  const std::vector<int> levels = testlevels::LevelNumbers(LEVELS_DIR);
   ASSERT_GE(levels.size(), 30u);
   for (const int n : levels)
     for (const glm::ivec2 size : SIZES) {
