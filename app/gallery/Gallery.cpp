@@ -13,6 +13,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SequenceSprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "looks/art/ArtLibrary.h"
@@ -52,6 +53,21 @@ std::vector<Cell> Grid(int columns, int rows, float top = TOP - 0.45f, float bot
                        std::min(w, h - LABEL_HEIGHT * 1.6f) * 0.9f});
   return cells;
 }
+
+// Keeps the whole page width in view on screens narrower than the design's (tall phones),
+// showing more above and below instead.
+class FitPageWidth : public engine::Component {
+ public:
+  explicit FitPageWidth(engine::Camera& camera) : camera_(&camera) {}
+  void LateUpdate() override {
+    const glm::ivec2 screen = engine::Screen::Size();
+    if (auto* camera = camera_.Get(); camera && screen.x > 0)
+      camera->orthographicSize = std::max(engine::Camera::DESIGN_HALF_HEIGHT, WIDTH / 2 * static_cast<float>(screen.y) / static_cast<float>(screen.x));
+  }
+
+ private:
+  engine::Ref<engine::Camera> camera_;
+};
 
 class PageBuilder {
  public:
@@ -486,6 +502,7 @@ void BuildGallery(Scene& scene, ArtLibrary& art) {
   cameraObject.SetPosition({0, 0, -10});
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.backgroundColor = engine::Color::Rgb(0x2A2240);
+  cameraObject.AddComponent<FitPageWidth>(camera);
 
 
   auto& pager = scene.CreateObject("Gallery pager").AddComponent<GalleryPager>();

@@ -106,8 +106,9 @@ Raster BossRig::EyesPicture(Eyes eyes) const {
         break;
       }
       case Eyes::Dead:
+        // Crossed out on a pale disc, so the cross shows whatever the eye's colour.
         canvas.Fill(Shape::Disc(c, r).Grow(r * 0.12f), ink);
-        canvas.Fill(Shape::Disc(c, r), looks_.sclera);
+        canvas.Fill(Shape::Disc(c, r), Color::Lerp(looks_.sclera, Color::White(), 0.75f));
         canvas.Fill(Shape::Line(c + glm::vec2(-r, -r) * 0.65f, c + glm::vec2(r, r) * 0.65f, r * 0.3f), ink);
         canvas.Fill(Shape::Line(c + glm::vec2(-r, r) * 0.65f, c + glm::vec2(r, -r) * 0.65f, r * 0.3f), ink);
         break;

@@ -175,8 +175,7 @@ Raster ShotArt::Projectile(ShotKind kind) {
 }
 
 Raster ShotArt::Beam() {
-  // Painted short and stretched along its length when drawn, since it only varies across.
-  Raster canvas(static_cast<int>(BEAM_WIDTH * SHOT_PPU), 64);
+  Raster canvas = ShotCanvas({BEAM_WIDTH, BEAM_LENGTH});
   const float w = static_cast<float>(canvas.Width());
   const Paint across(Paint::Fn([w](glm::vec2 p) {
     const float d = std::fabs(p.x - w / 2) / (w / 2);
