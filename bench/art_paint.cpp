@@ -8,6 +8,7 @@
 
 #include "looks/art/ArtLibrary.h"
 #include "looks/art/BackdropArt.h"
+#include "looks/art/BossRig.h"
 #include "looks/art/CannonArt.h"
 #include "looks/art/EffectArt.h"
 #include "looks/art/HoleArt.h"
@@ -52,6 +53,13 @@ std::vector<glm::vec2> MeanderPath() {
   return points;
 }
 
+// Every part of a boss creature, as its first frame paints them.
+void PaintBoss(const engine::BossRig& rig) {
+  benchmark::DoNotOptimize(rig.Body().Width());
+  benchmark::DoNotOptimize(rig.Mouth().Width());
+  for (int e = 0; e < 4; ++e) benchmark::DoNotOptimize(rig.EyesPicture(static_cast<engine::BossRig::Eyes>(e)).Width());
+}
+
 void BM_PaintEverything(benchmark::State& state) {
   for (auto _ : state) {
     ArtLibrary art;
@@ -61,6 +69,7 @@ void BM_PaintEverything(benchmark::State& state) {
     engine::CannonArt::Shadow();
     engine::CannonArt::Flash();
     engine::CannonArt::Frost();
+    for (const auto& family : ArtLibrary::BossFamilies()) PaintBoss(*art.Boss(family));
   }
 }
 BENCHMARK(BM_PaintEverything)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -130,5 +139,25 @@ void BM_CannonSkin(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(engine::CannonArt::Parts(1).base.Width());
 }
 BENCHMARK(BM_CannonSkin)->Unit(benchmark::kMillisecond);
+
+void BM_BossCreature(benchmark::State& state) {
+  ArtLibrary art;
+  const auto& family = ArtLibrary::BossFamilies()[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(family);
+  const auto rig = art.Boss(family);
+  for (auto _ : state) PaintBoss(*rig);
+}
+BENCHMARK(BM_BossCreature)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// A boss level's extra pictures: every projectile, the beam, the bar and the hit bursts.
+void BM_BossShotsAndBars(benchmark::State& state) {
+  for (auto _ : state) {
+    ArtLibrary art;
+    for (const auto& name : art.SpriteNames())
+      if (name.rfind("shot/", 0) == 0 || name.rfind("bar/", 0) == 0) benchmark::DoNotOptimize(art.GetSprite(name).image.get());
+    for (const char* name : {"fx/laserflash", "fx/bosshit", "fx/cannonhit"}) benchmark::DoNotOptimize(art.GetSequence(name).frames.size());
+  }
+}
+BENCHMARK(BM_BossShotsAndBars)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 #include <numbers>
 
+#include "app/gallery/GalleryBar.h"
 #include "app/gallery/GalleryChain.h"
 #include "app/gallery/GalleryLabel.h"
 #include "app/gallery/GalleryMotion.h"
@@ -12,11 +13,13 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SequenceSprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "looks/art/ArtLibrary.h"
 #include "looks/art/BackdropArt.h"
 #include "looks/art/BallSprite.h"
+#include "looks/art/BossRig.h"
 #include "looks/art/ItemArt.h"
 #include "looks/art/Palette.h"
 #include "looks/art/SwallowSprite.h"
@@ -50,6 +53,21 @@ std::vector<Cell> Grid(int columns, int rows, float top = TOP - 0.45f, float bot
                        std::min(w, h - LABEL_HEIGHT * 1.6f) * 0.9f});
   return cells;
 }
+
+// Keeps the whole page width in view on screens narrower than the design's (tall phones),
+// showing more above and below instead.
+class FitPageWidth : public engine::Component {
+ public:
+  explicit FitPageWidth(engine::Camera& camera) : camera_(&camera) {}
+  void LateUpdate() override {
+    const glm::ivec2 screen = engine::Screen::Size();
+    if (auto* camera = camera_.Get(); camera && screen.x > 0)
+      camera->orthographicSize = std::max(engine::Camera::DESIGN_HALF_HEIGHT, WIDTH / 2 * static_cast<float>(screen.y) / static_cast<float>(screen.x));
+  }
+
+ private:
+  engine::Ref<engine::Camera> camera_;
+};
 
 class PageBuilder {
  public:
@@ -227,6 +245,64 @@ void RigsPage(PageBuilder& page) {
     const char* name = i == 0 ? "push" : "idle";
     pusher.SetAnimation(0, name, true);
     page.CellLabel(cell, std::string("pusher: ") + name);
+  }
+}
+
+// One boss creature playing each of its clips at once, a cell each, every clip on repeat.
+void BossPage(PageBuilder& page, const std::string& family) {
+  ArtLibrary& art = page.Art();
+  const auto rig = art.Boss(family);
+  const auto cells = Grid(3, 4);
+  const auto& clips = engine::BossRig::ClipNames();
+  for (std::size_t k = 0; k < clips.size() && k < cells.size(); ++k) {
+    const Cell& cell = cells[k];
+    page.Rig(rig, cell.center, cell.size / rig->WorldSize()).SetAnimation(1, clips[k], true);
+    page.CellLabel(cell, clips[k]);
+  }
+  // The last cells: the creature under its health bar, as in play, losing lives.
+  const Cell& last = cells[cells.size() - 1];
+  const Cell& before = cells[cells.size() - 2];
+  const glm::vec2 mid = (last.center + before.center) / 2.0f;
+  page.Rig(rig, mid - glm::vec2(0, last.size * 0.08f), last.size / rig->WorldSize()).SetAnimation(1, "idle", true);
+  GameObject& bar = page.Object("Bar", mid + glm::vec2(0, last.size * 0.55f), Z_OVER);
+  bar.SetLocalScale(0.8f);
+  engine::Ref<GalleryBar> drawn(&bar.AddComponent<GalleryBar>(art.GetSprite("bar/frame"), art.GetSprite("bar/fill"), 1.0f));
+  bar.AddComponent<GalleryTicker>(0.5f, [drawn](int n) {
+    if (auto* b = drawn.Get()) b->fill = static_cast<float>(10 - n % 11) / 10;
+  });
+  page.Label("in play: " + family.substr(5) + " under its bar", mid - glm::vec2(0, last.size / 2 + LABEL_HEIGHT * 0.7f));
+}
+
+// What bosses fire, the laser, the hit bursts and the health bar at several fills.
+void ShotsPage(PageBuilder& page) {
+  ArtLibrary& art = page.Art();
+  std::vector<std::string> shots;
+  for (const std::string& name : art.SpriteNames())
+    if (name.rfind("shot/", 0) == 0 && name != "shot/beam") shots.push_back(name);
+  const auto cells = Grid(4, 3, TOP - 0.45f, -0.6f);
+  for (std::size_t k = 0; k < shots.size() && k < cells.size(); ++k) {
+    GameObject& spun = page.Picture(art.GetSprite(shots[k]), cells[k], Z_BALL, 1.6f).Object();
+    if (shots[k] == "shot/Ball" || shots[k] == "shot/Ball1" || shots[k] == "shot/BallSprite") spun.AddComponent<GallerySpinner>(60);
+    page.CellLabel(cells[k], shots[k].substr(5));
+  }
+  page.Effect(art.GetSequence("fx/laserflash"), cells[11], 0, 0);
+  page.CellLabel(cells[11], "laserflash");
+  // A stretch of the beam stands between the bursts.
+  page.Picture(art.GetSprite("shot/beam"), {{0, -1.95f}, 6.4f}, Z_BALL, 1).Object().SetLocalScale(glm::vec3(1, 0.33f, 1));
+  page.Label("beam", {0, -3.05f});
+  const auto bursts = Grid(4, 1, -0.7f, -1.9f);
+  page.Effect(art.GetSequence("fx/bosshit"), bursts[0], 0.2f, 0);
+  page.CellLabel(bursts[0], "bosshit");
+  page.Effect(art.GetSequence("fx/cannonhit"), bursts[3], 0.2f, 0.5f);
+  page.CellLabel(bursts[3], "cannonhit");
+  // The bars at several fills, two each side of the beam.
+  const float fills[] = {1.0f, 0.7f, 0.4f, 0.1f};
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec2 at(i < 2 ? -1.05f : 1.05f, -2.2f - 0.6f * static_cast<float>(i % 2));
+    GameObject& bar = page.Object("Bar", at, Z_BALL);
+    bar.SetLocalScale(0.7f);
+    bar.AddComponent<GalleryBar>(art.GetSprite("bar/frame"), art.GetSprite("bar/fill"), fills[i]);
+    page.Label("bar " + std::to_string(static_cast<int>(fills[i] * 100)) + "%", at - glm::vec2(0, 0.22f));
   }
 }
 
@@ -409,6 +485,8 @@ void LevelPage(PageBuilder& page, const std::string& theme, int seed) {
 const std::vector<std::string>& GalleryPageTitles() {
   static const std::vector<std::string> titles = [] {
     std::vector<std::string> t{"Balls", "Special balls", "Effects", "The hole", "Cannon and pusher", "Interface", "Icons", "Items", "Praise"};
+    for (const std::string& family : ArtLibrary::BossFamilies()) t.push_back("Boss: " + family.substr(5));
+    t.push_back("Boss shots and bars");
     for (const std::string& theme : engine::BackdropArt::Themes()) t.push_back("Level look: " + theme);
     return t;
   }();
@@ -424,6 +502,7 @@ void BuildGallery(Scene& scene, ArtLibrary& art) {
   cameraObject.SetPosition({0, 0, -10});
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.backgroundColor = engine::Color::Rgb(0x2A2240);
+  cameraObject.AddComponent<FitPageWidth>(camera);
 
 
   auto& pager = scene.CreateObject("Gallery pager").AddComponent<GalleryPager>();
@@ -434,6 +513,16 @@ void BuildGallery(Scene& scene, ArtLibrary& art) {
   for (const auto& fill : fixed) {
     PageBuilder page(scene, art, pager, titles[static_cast<std::size_t>(index)], index, count);
     fill(page);
+    ++index;
+  }
+  for (const std::string& family : ArtLibrary::BossFamilies()) {
+    PageBuilder page(scene, art, pager, titles[static_cast<std::size_t>(index)], index, count);
+    BossPage(page, family);
+    ++index;
+  }
+  {
+    PageBuilder page(scene, art, pager, titles[static_cast<std::size_t>(index)], index, count);
+    ShotsPage(page);
     ++index;
   }
   int seed = 0;

@@ -8,6 +8,7 @@
 #include "engine/raster/ArtScale.h"
 #include "looks/art/BackdropArt.h"
 #include "looks/art/BallArt.h"
+#include "looks/art/BossRigs.h"
 #include "looks/art/EffectArt.h"
 #include "looks/art/HandArt.h"
 #include "looks/art/HoleArt.h"
@@ -16,6 +17,7 @@
 #include "looks/art/ItemArt.h"
 #include "looks/art/PathPainter.h"
 #include "looks/art/PraiseArt.h"
+#include "looks/art/ShotArt.h"
 #include "looks/art/SpecialBallArt.h"
 #include "looks/art/TraceArt.h"
 #include "looks/art/UiArt.h"
@@ -64,6 +66,7 @@ ArtLibrary::ArtLibrary() {
   RegisterItems();
   RegisterEffects();
   RegisterPraise();
+  RegisterShots();
 }
 
 void ArtLibrary::AddSprite(std::string name, std::function<Sprite()> make) {
@@ -215,6 +218,35 @@ void ArtLibrary::RegisterPraise() {
   });
 }
 
+void ArtLibrary::RegisterShots() {
+  const auto shot = [](const std::string& name, const Raster& raster) {
+    return MakeSprite(name, raster, raster.Size() / ShotArt::PIXELS_PER_UNIT);
+  };
+  for (int i = 0; i < ShotArt::KINDS; ++i) {
+    const auto kind = static_cast<ShotKind>(i);
+    const std::string name = std::string("shot/") + ShotArt::Name(kind);
+    AddSprite(name, [shot, kind, name] { return shot(name, ShotArt::Projectile(kind)); });
+  }
+  AddSprite("shot/beam", [] { return MakeSprite("shot/beam", ShotArt::Beam(), {ShotArt::BEAM_WIDTH, ShotArt::BEAM_LENGTH}); });
+  AddSprite("bar/frame", [shot] { return shot("bar/frame", ShotArt::BarFrame()); });
+  AddSprite("bar/fill", [shot] { return shot("bar/fill", ShotArt::BarFill()); });
+  const std::tuple<const char*, std::vector<Raster> (*)(), float, float, bool> bursts[] = {
+      {"fx/laserflash", ShotArt::LaserFlash, ShotArt::LaserFlashSize(), 16, true},
+      {"fx/bosshit", ShotArt::BossHit, ShotArt::BossHitSize(), 24, false},
+      {"fx/cannonhit", ShotArt::CannonHit, ShotArt::CannonHitSize(), 24, false}};
+  for (const auto& [name, paint, size, fps, loop] : bursts)
+    AddSequence(name, [name = std::string(name), paint = paint, size = size, fps = fps, loop = loop] {
+      SpriteSequence sequence;
+      sequence.name = name;
+      sequence.framesPerSecond = fps;
+      sequence.loop = loop;
+      const std::vector<Raster> frames = paint();
+      for (std::size_t i = 0; i < frames.size(); ++i)
+        sequence.frames.push_back(MakeSprite(name + "#" + std::to_string(i), frames[i], glm::vec2(size)));
+      return sequence;
+    });
+}
+
 const Sprite& ArtLibrary::GetSprite(std::string_view name) {
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
   auto maker = spriteMakers_.find(name);
@@ -303,6 +335,38 @@ std::shared_ptr<CannonRig> ArtLibrary::Cannon() {
 std::shared_ptr<PusherRig> ArtLibrary::Pusher() {
   if (!pusher_) pusher_ = std::make_shared<PusherRig>();
   return pusher_;
+}
+
+const std::vector<std::string>& ArtLibrary::BossFamilies() {
+  static const std::vector<std::string> families{"boss/slime", "boss/storm", "boss/shade", "boss/frost", "boss/ghost"};
+  return families;
+}
+
+std::shared_ptr<BossRig> ArtLibrary::Boss(std::string_view family) {
+  if (auto it = bosses_.find(family); it != bosses_.end()) return it->second;
+  std::shared_ptr<BossRig> rig;
+  if (family == "boss/slime") rig = std::make_shared<SlimeBossRig>();
+  if (family == "boss/storm") rig = std::make_shared<StormBossRig>();
+  if (family == "boss/shade") rig = std::make_shared<ShadeBossRig>();
+  if (family == "boss/frost") rig = std::make_shared<FrostBossRig>();
+  if (family == "boss/ghost") rig = std::make_shared<GhostBossRig>();
+  if (rig) bosses_.emplace(std::string(family), rig);
+  return rig;
+}
+
+std::string_view ArtLibrary::BossFamilyOf(std::string_view kind) {
+  // Each manager kind has its own creature, so a player knows what hurts it by its look.
+  static const std::pair<std::string_view, std::string_view> kinds[] = {
+      {"BossManager", "boss/slime"}, {"BossManagerDacBiet", "boss/storm"}, {"BossManager2", "boss/shade"},
+      {"BossManager3", "boss/frost"}, {"BossManager4", "boss/ghost"}};
+  for (const auto& [name, family] : kinds)
+    if (name == kind) return family;
+  return {};
+}
+
+std::shared_ptr<SkeletonRig> ArtLibrary::RigFor(std::string_view kind) {
+  const std::string_view family = BossFamilyOf(kind);
+  return family.empty() ? nullptr : Boss(family);
 }
 
 Rect ArtLibrary::PlayField() {

@@ -65,6 +65,22 @@
 // |                              |             | (seconds) sits on the line, smaller                   |
 // | praise/spark                 | 0.22        | golden four-pointed spark that flies a bonus to the   |
 // |                              |             | score counter                                         |
+// | shot/Ball                    | 0.5         | boss projectiles, painted flying down (ShotArt):      |
+// |                              |             | violet spiked energy ball                             |
+// | shot/Ball1                   | 0.5         | red orb in a studded dark ring (jams the cannon)      |
+// | shot/BallLaser, /BallLaser1  | 0.3 x 0.9   | laser bolts, red and cyan                             |
+// | shot/BallSprite              | 0.5         | pink four-pointed sparkle                             |
+// | shot/thunder                 | 0.5         | blue orb with a yellow lightning bolt                 |
+// | shot/fire                    | 0.5 x 0.8   | fireball with its flames trailing up                  |
+// | shot/ice                     | 0.36 x 0.72 | ice shard, point down                                 |
+// | shot/kunai                   | 0.24 x 0.72 | steel throwing blade, point down                      |
+// | shot/skull                   | 0.5         | white skull in a green glow                           |
+// | shot/bomb                    | 0.56 x 0.64 | black bomb with a lit fuse (falls on the cannon)      |
+// | shot/beam                    | 0.42 x 6.4  | the laser's beam, the field's height: white core in   |
+// |                              |             | red; draw it with light (additively)                  |
+// | bar/frame                    | 1.5 x 0.26  | boss health bar: gold band round a dark slot          |
+// | bar/fill                     | 1.34 x 0.14 | the bar's red fill; centred on the frame it covers    |
+// |                              |             | the slot (fill it from the left)                      |
 //
 // Sequences (frames at 24 per second unless said)
 // | name                         | size  | frames | what                                       |
@@ -79,9 +95,16 @@
 // | fx/smoke                     | 1.27  | 16     | the hole's smoke, looped at 12 per second  |
 // | fx/icebreak/1 .. 4           | 1.27  | 10     | a layer of ice breaking (more shards for   |
 // |                              |       |        | thicker ice)                               |
+// | fx/laserflash                | 1.2   | 8      | the flash at a boss firing its laser,      |
+// |                              |       |        | looped                                     |
+// | fx/bosshit                   | 1.5   | 12     | a ball striking a boss: golden star burst  |
+// | fx/cannonhit                 | 1.2   | 12     | a projectile striking the cannon: violet   |
+// |                              |       |        | smash with shards                          |
 //
-// Rigs: Cannon() (skins 1 to 4, see CannonRig) and Pusher() (see PusherRig). Paths are
-// painted per level by PaintPath. Balls are drawn from Ball() looks with BallSprite.
+// Rigs: Cannon() (skins 1 to 4, see CannonRig), Pusher() (see PusherRig) and the boss
+// creatures by family name, Boss("boss/slime") and the others of BossRigs.h; RigFor(kind)
+// gives the creature of a boss kind by its name ("BossManager", ...). Paths are painted
+// per level by PaintPath. Balls are drawn from Ball() looks with BallSprite.
 #include <functional>
 #include <map>
 #include <memory>
@@ -96,6 +119,7 @@
 #include "engine/render/Rect.h"
 #include "engine/render/Sprite.h"
 #include "looks/art/BallLook.h"
+#include "looks/art/BossRig.h"
 #include "looks/art/CannonRig.h"
 #include "looks/art/ItemArt.h"
 #include "looks/art/PusherRig.h"
@@ -134,6 +158,16 @@ class ArtLibrary {
 
   std::shared_ptr<CannonRig> Cannon();
   std::shared_ptr<PusherRig> Pusher();
+  // The boss creature of a family ("boss/slime", ...), made on first request and shared;
+  // null for a name that is not a family.
+  std::shared_ptr<BossRig> Boss(std::string_view family);
+  // The families, in the order of BossRigs.h.
+  static const std::vector<std::string>& BossFamilies();
+  // The creature that draws a boss of manager kind `kind` ("BossManager", "BossManager2",
+  // ...); null for a kind that is not a boss.
+  std::shared_ptr<SkeletonRig> RigFor(std::string_view kind);
+  // The family of a boss kind; empty for a kind that is not a boss.
+  static std::string_view BossFamilyOf(std::string_view kind);
 
   // The design play field: 3.6 x 6.4 world units centred on the origin.
   static Rect PlayField();
@@ -151,6 +185,7 @@ class ArtLibrary {
   void RegisterInterface();
   void RegisterItems();
   void RegisterPraise();
+  void RegisterShots();
 
   std::map<std::string, std::function<Sprite()>, std::less<>> spriteMakers_;
   std::map<std::string, std::function<SpriteSequence()>, std::less<>> sequenceMakers_;
@@ -160,6 +195,7 @@ class ArtLibrary {
   std::set<std::string, std::less<>> warned_;
   std::shared_ptr<CannonRig> cannon_;
   std::shared_ptr<PusherRig> pusher_;
+  std::map<std::string, std::shared_ptr<BossRig>, std::less<>> bosses_;
 };
 
 }  // namespace engine

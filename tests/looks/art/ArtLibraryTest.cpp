@@ -61,6 +61,15 @@ std::map<std::string, Expected> DocumentedSprites() {
   for (int d = 0; d <= 9; ++d) names["praise/figure/" + std::to_string(d)] = {{0, 0.30f}, 0.12};
   names["praise/figure/plus"] = names["praise/figure/s"] = {{0, 0.30f}, 0.08};
   names["praise/spark"] = {glm::vec2(0.22f), 0.3};
+  for (const char* p : {"Ball", "Ball1", "BallSprite", "thunder", "skull"}) names[std::string("shot/") + p] = {glm::vec2(0.5f), 0.2};
+  names["shot/BallLaser"] = names["shot/BallLaser1"] = {{0.3f, 0.9f}, 0.3};
+  names["shot/fire"] = {{0.5f, 0.8f}, 0.2};
+  names["shot/ice"] = {{0.36f, 0.72f}, 0.2};
+  names["shot/kunai"] = {{0.24f, 0.72f}, 0.1};
+  names["shot/bomb"] = {{0.56f, 0.64f}, 0.3};
+  names["shot/beam"] = {{0.42f, 6.4f}, 0.9};
+  names["bar/frame"] = {{1.5f, 0.26f}, 0.8};
+  names["bar/fill"] = {{1.34f, 0.14f}, 0.9};
   return names;
 }
 
@@ -80,6 +89,9 @@ std::map<std::string, ExpectedSequence> DocumentedSequences() {
   names["fx/reveal"] = {1.17f, 12, false};
   names["fx/smoke"] = {1.27f, 16, true};
   for (int l = 1; l <= 4; ++l) names["fx/icebreak/" + std::to_string(l)] = {1.27f, 10, false};
+  names["fx/laserflash"] = {1.2f, 8, true};
+  names["fx/bosshit"] = {1.5f, 12, false};
+  names["fx/cannonhit"] = {1.2f, 12, false};
   return names;
 }
 
