@@ -7,6 +7,7 @@
 #include "kit/scenes/CUtils.h"
 #include "kit/scenes/Tags.h"
 #include "kit/store/GetCanonData.h"
+#include "looks/art/ArtLibrary.h"
 #include "play/dialogs/LevelDialogs.h"
 #include "play/hud/Compliment.h"
 #include "play/hud/HangKelvo.h"
@@ -59,6 +60,8 @@ MainController& BuildPlayScene(engine::Scene& scene, const PlaySetup& setup) {
   main.progress = dialogs.progress;
   main.timePickup = TimePickup::Template(setup.art, setup.colliders);
   main.sphereControllersObject = &holder;
+  if (engine::ArtLibrary* art = setup.art)
+    main.bossRigs = [art](std::string_view kind) { return art->RigFor(kind); };
 
   // The cannon skin of the level (the shooter follows it as it settles).
   scene.CreateObject("GetCanonData").AddComponent<GetCanonData>().level = setup.level;
