@@ -31,7 +31,7 @@ void BallShooter::Start() {
     region->onMouseDown.Subscribe(*this, [this] { OnCannonPointerDown(); });
     region->onMouseUp.Subscribe(*this, [this] { OnCannonPointerUp(); });
   }
-  ShowIdle();
+  ShowSkin();
   engine::Timer::Schedule(*this, FILL_DELAY, [this] { SpawnBalls(); });
 }
 
@@ -186,16 +186,26 @@ bool BallShooter::ShotAllowedByScene() const {
   return true;
 }
 
-void BallShooter::ShowIdle() {
+void BallShooter::ShowSkin() {
   skin = GetCanonData::i;
-  if (engine::Skeleton* cannon = skeletonAnimation.Get()) cannon->SetAnimation(1, "idle" + std::to_string(skin), true);
+  engine::Skeleton* cannon = skeletonAnimation.Get();
+  if (!cannon) return;
+  const std::string n = std::to_string(skin);
+  const engine::TrackEntryPtr playing = cannon->Current(1);
+  if (!playing || playing->Loop()) {
+    cannon->SetAnimation(1, "idle" + n, true);
+    return;
+  }
+  const std::string& name = playing->Name();
+  cannon->SetAnimation(1, name.substr(0, name.find_last_not_of("0123456789") + 1) + n, false);
+  cannon->AddAnimation(1, "idle" + n, true, 0);
 }
 
 void BallShooter::Update() {
   // The level's skin settles over the scene's first frames.
-  if (skin != GetCanonData::i) ShowIdle();
+  if (skin != GetCanonData::i) ShowSkin();
   const Sphere* current = Current();
-  tocBan = current && current->type == Sphere::Type::Laser ? LASER_FACTOR : 1.0f;
+  tocBan = (current && current->type == Sphere::Type::Laser ? LASER_FACTOR : 1.0f) * shotSpeedFactor;
   // The desktop's swap (right click or space) does what touching the cannon does.
   if (engine::Input::SwapPressed()) SwapAtCannon();
   // The cannon follows a held pointer and fires at it; a hovering one it only follows.

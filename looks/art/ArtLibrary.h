@@ -65,6 +65,7 @@
 // |                              |             | (seconds) sits on the line, smaller                   |
 // | praise/spark                 | 0.22        | golden four-pointed spark that flies a bonus to the   |
 // |                              |             | score counter                                         |
+// | cannon/cryface               | 0.8         | crying face shown in front of a laser-hit cannon      |
 //
 // Sequences (frames at 24 per second unless said)
 // | name                         | size  | frames | what                                       |

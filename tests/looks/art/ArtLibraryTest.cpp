@@ -61,6 +61,7 @@ std::map<std::string, Expected> DocumentedSprites() {
   for (int d = 0; d <= 9; ++d) names["praise/figure/" + std::to_string(d)] = {{0, 0.30f}, 0.12};
   names["praise/figure/plus"] = names["praise/figure/s"] = {{0, 0.30f}, 0.08};
   names["praise/spark"] = {glm::vec2(0.22f), 0.3};
+  names["cannon/cryface"] = {glm::vec2(0.8f), 0.3};
   return names;
 }
 
