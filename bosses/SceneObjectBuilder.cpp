@@ -9,6 +9,8 @@
 #include "bosses/HealthBars.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/physics/CircleCollider.h"
+#include "shooter/MoveCannonButtons.h"
+#include "shooter/PointerRegion.h"
 #include "shooter/QuaySung.h"
 
 namespace {
@@ -74,6 +76,14 @@ void BuildTurret(engine::GameObject& turret, const SceneObject& o, const SceneOb
   gun.duoisung = &muzzle;
 }
 
+void BuildMover(engine::GameObject& button, const SceneObject& o, const SceneObjectBuilder::RigFor& rigFor) {
+  button.AddComponent<engine::CircleCollider>(o.Number("radius"));
+  button.AddComponent<PointerRegion>();
+  if (o.kind == "MoveCannonLeft") button.AddComponent<MoveCannonLeft>();
+  if (o.kind == "MoveCannonRight") button.AddComponent<MoveCannonRight>();
+  button.GetScene().CreateObject(SceneObjectBuilder::PICTURE, &button).AddComponent<engine::Skeleton>(rigFor ? rigFor(o.kind) : nullptr);
+}
+
 }  // namespace
 
 SceneObjectBuilder::Placed SceneObjectBuilder::Place(engine::Scene& scene, const std::vector<SceneObject>& objects,
@@ -93,6 +103,7 @@ SceneObjectBuilder::Placed SceneObjectBuilder::Place(engine::Scene& scene, const
           if (family == "boss") BuildBoss(object, o, rigFor);
           if (family == "bar") BuildBar(object, o.kind);
           if (family == "turret") BuildTurret(object, o, rigFor);
+          if (family == "mover") BuildMover(object, o, rigFor);
         },
         o.position, glm::quat(1, 0, 0, 0), nullptr, o.id.empty() ? o.kind : o.id);
     if (!o.id.empty()) byId[o.id] = &made;

@@ -3,7 +3,8 @@
 // scene: each boss as an object at its position with its manager, a trigger for the
 // managers that balls touch and a picture child whose skeleton plays the boss's clips;
 // each health bar and appearance delay as an object with its component; the turret with
-// its picture and its muzzle. An object that an appearance delay shows starts hidden. Objects are made in the file's order.
+// its picture and its muzzle; each cannon mover as a button (a PointerRegion on a trigger
+// of its `radius`) with its picture. An object that an appearance delay shows starts hidden. Objects are made in the file's order.
 #include <functional>
 #include <memory>
 #include <string>

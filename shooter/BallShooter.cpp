@@ -22,6 +22,7 @@
 #include "kit/store/GetCanonData.h"
 #include "kit/store/NimbrelUtils.h"
 #include "looks/art/BallSprite.h"
+#include "shooter/MoveCannonButtons.h"
 #include "shooter/ShooterOutlet.h"
 
 void BallShooter::Awake() { instance = this; }
@@ -212,7 +213,9 @@ void BallShooter::Update() {
   const bool held = engine::Input::GetPointer();
   if ((!held && !engine::Input::PointerMoved()) || isCannonPointerDown) return;
   const glm::vec2 screen = engine::Input::PointerPosition();
-  if (engine::UiHitTest::IsPointerOverUI(GetScene(), screen) || !ShotAllowedByScene()) return;
+  if (engine::UiHitTest::IsPointerOverUI(GetScene(), screen) || CannonRegionMover::OnButton(screen) ||
+      !ShotAllowedByScene())
+    return;
   const engine::Camera* camera = PlayCamera();
   if (!camera) return;
   const glm::vec2 world = camera->ScreenToWorld(screen);
