@@ -9,6 +9,9 @@
 #include "bosses/HealthBars.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/physics/CircleCollider.h"
+#include "shooter/MoveCannonButtons.h"
+#include "shooter/PointerRegion.h"
+#include "shooter/QuaySung.h"
 
 namespace {
 
@@ -61,6 +64,26 @@ void BuildAppearance(engine::GameObject& holder, const SceneObject& o, engine::G
   }
 }
 
+void BuildTurret(engine::GameObject& turret, const SceneObject& o, const SceneObjectBuilder::RigFor& rigFor) {
+  auto& gun = turret.AddComponent<QuaySung>();
+  gun.bullet = o.Name("bullet");
+  gun.touchPoint = {o.Number("touchX"), o.Number("touchY"), 0};
+  gun.speed = o.Number("speed");
+  engine::GameObject& picture = turret.GetScene().CreateObject(SceneObjectBuilder::PICTURE, &turret);
+  gun.skeletonAnimation = &picture.AddComponent<engine::Skeleton>(rigFor ? rigFor(o.kind) : nullptr);
+  engine::GameObject& muzzle = turret.GetScene().CreateObject(SceneObjectBuilder::MUZZLE, &turret);
+  muzzle.SetLocalPosition({0, SceneObjectBuilder::MUZZLE_OFFSET, 0});
+  gun.duoisung = &muzzle;
+}
+
+void BuildMover(engine::GameObject& button, const SceneObject& o, const SceneObjectBuilder::RigFor& rigFor) {
+  button.AddComponent<engine::CircleCollider>(o.Number("radius"));
+  button.AddComponent<PointerRegion>();
+  if (o.kind == "MoveCannonLeft") button.AddComponent<MoveCannonLeft>();
+  if (o.kind == "MoveCannonRight") button.AddComponent<MoveCannonRight>();
+  button.GetScene().CreateObject(SceneObjectBuilder::PICTURE, &button).AddComponent<engine::Skeleton>(rigFor ? rigFor(o.kind) : nullptr);
+}
+
 }  // namespace
 
 SceneObjectBuilder::Placed SceneObjectBuilder::Place(engine::Scene& scene, const std::vector<SceneObject>& objects,
@@ -79,6 +102,8 @@ SceneObjectBuilder::Placed SceneObjectBuilder::Place(engine::Scene& scene, const
         [&](engine::GameObject& object) {
           if (family == "boss") BuildBoss(object, o, rigFor);
           if (family == "bar") BuildBar(object, o.kind);
+          if (family == "turret") BuildTurret(object, o, rigFor);
+          if (family == "mover") BuildMover(object, o, rigFor);
         },
         o.position, glm::quat(1, 0, 0, 0), nullptr, o.id.empty() ? o.kind : o.id);
     if (!o.id.empty()) byId[o.id] = &made;

@@ -2,8 +2,9 @@
 // Places a level's scene objects (Attacks::sceneObjects, docs/levels.md) in the play
 // scene: each boss as an object at its position with its manager, a trigger for the
 // managers that balls touch and a picture child whose skeleton plays the boss's clips;
-// each health bar and appearance delay as an object with its component. An object that
-// an appearance delay shows starts hidden. Objects are made in the file's order.
+// each health bar and appearance delay as an object with its component; the turret with
+// its picture and its muzzle; each cannon mover as a button (a PointerRegion on a trigger
+// of its `radius`) with its picture. An object that an appearance delay shows starts hidden. Objects are made in the file's order.
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +18,9 @@
 
 class SceneObjectBuilder {
  public:
-  static constexpr const char* PICTURE = "Picture";  // the boss's picture child
+  static constexpr const char* PICTURE = "Picture";  // the boss's (or turret's) picture child
+  static constexpr const char* MUZZLE = "Muzzle";     // the turret's muzzle child, where bullets start
+  static constexpr float MUZZLE_OFFSET = 0.4f;        // up the turret's barrel
 
   // The figure a boss of manager kind `kind` is drawn with; null draws nothing.
   using RigFor = std::function<std::shared_ptr<engine::SkeletonRig>(std::string_view kind)>;

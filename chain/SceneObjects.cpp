@@ -31,6 +31,16 @@ std::vector<SceneKind> MakeKinds() {
   kinds.push_back({"HienBoss2Tay", "appearance", false, true,
                    {Boss(), Seconds("timeL", 0),
                     {"speed", Type::Number, 0.1, 50, std::nullopt, "a projectile flies at 0.1 to 50 units per second"}}});
+  // The cannon's hazards and helpers: the turret that fires at a fixed point, and the
+  // buttons that move the cannon's touch region to where they stand.
+  kinds.push_back({"QuaySung", "turret", true, true,
+                   {{"bullet", Type::Template, 0, 0, std::nullopt, "", "", true},
+                    {"touchX", Type::Number, -100, 100, std::nullopt, "a coordinate must be from -100 to 100"},
+                    {"touchY", Type::Number, -100, 100, std::nullopt, "a coordinate must be from -100 to 100"},
+                    {"speed", Type::Number, 0.1, 50, std::nullopt, "a projectile flies at 0.1 to 50 units per second"}}});
+  for (const char* mover : {"MoveCannonLeft", "MoveCannonRight"})
+    kinds.push_back({mover, "mover", true, true,
+                     {{"radius", Type::Number, 0.1, 2, 0.35, "a button's reach is 0.1 to 2 units"}}});
   return kinds;
 }
 

@@ -22,6 +22,7 @@
 #include "kit/store/GetCanonData.h"
 #include "kit/store/NimbrelUtils.h"
 #include "looks/art/BallSprite.h"
+#include "shooter/MoveCannonButtons.h"
 #include "shooter/ShooterOutlet.h"
 
 void BallShooter::Awake() { instance = this; }
@@ -31,7 +32,7 @@ void BallShooter::Start() {
     region->onMouseDown.Subscribe(*this, [this] { OnCannonPointerDown(); });
     region->onMouseUp.Subscribe(*this, [this] { OnCannonPointerUp(); });
   }
-  ShowIdle();
+  ShowSkin();
   engine::Timer::Schedule(*this, FILL_DELAY, [this] { SpawnBalls(); });
 }
 
@@ -186,23 +187,35 @@ bool BallShooter::ShotAllowedByScene() const {
   return true;
 }
 
-void BallShooter::ShowIdle() {
+void BallShooter::ShowSkin() {
   skin = GetCanonData::i;
-  if (engine::Skeleton* cannon = skeletonAnimation.Get()) cannon->SetAnimation(1, "idle" + std::to_string(skin), true);
+  engine::Skeleton* cannon = skeletonAnimation.Get();
+  if (!cannon) return;
+  const std::string n = std::to_string(skin);
+  const engine::TrackEntryPtr playing = cannon->Current(1);
+  if (!playing || playing->Loop()) {
+    cannon->SetAnimation(1, "idle" + n, true);
+    return;
+  }
+  const std::string& name = playing->Name();
+  cannon->SetAnimation(1, name.substr(0, name.find_last_not_of("0123456789") + 1) + n, false);
+  cannon->AddAnimation(1, "idle" + n, true, 0);
 }
 
 void BallShooter::Update() {
   // The level's skin settles over the scene's first frames.
-  if (skin != GetCanonData::i) ShowIdle();
+  if (skin != GetCanonData::i) ShowSkin();
   const Sphere* current = Current();
-  tocBan = current && current->type == Sphere::Type::Laser ? LASER_FACTOR : 1.0f;
+  tocBan = (current && current->type == Sphere::Type::Laser ? LASER_FACTOR : 1.0f) * shotSpeedFactor;
   // The desktop's swap (right click or space) does what touching the cannon does.
   if (engine::Input::SwapPressed()) SwapAtCannon();
   // The cannon follows a held pointer and fires at it; a hovering one it only follows.
   const bool held = engine::Input::GetPointer();
   if ((!held && !engine::Input::PointerMoved()) || isCannonPointerDown) return;
   const glm::vec2 screen = engine::Input::PointerPosition();
-  if (engine::UiHitTest::IsPointerOverUI(GetScene(), screen) || !ShotAllowedByScene()) return;
+  if (engine::UiHitTest::IsPointerOverUI(GetScene(), screen) || CannonRegionMover::OnButton(screen) ||
+      !ShotAllowedByScene())
+    return;
   const engine::Camera* camera = PlayCamera();
   if (!camera) return;
   const glm::vec2 world = camera->ScreenToWorld(screen);

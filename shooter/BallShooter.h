@@ -56,6 +56,8 @@ class BallShooter : public engine::Component {
   glm::vec3 currentDirection{0, 1, 0};
   bool canShoot = true;
   float tocBan = 1;  // shot-speed factor, recomputed every frame
+  // The cannon's share of tocBan: 1, or less for a while after a hit that slows the shots.
+  float shotSpeedFactor = 1;
   int skin = 1;      // the cannon skin shown, GetCanonData::i once it has settled
 
   void Awake() override;
@@ -112,8 +114,9 @@ class BallShooter : public engine::Component {
   glm::vec3 SlotPosition(int i) const;
 
  private:
-  // The idle loop of the level's cannon skin on track 1.
-  void ShowIdle();
+  // Track 1 in the level's cannon skin: the idle loop, or what it plays (the entry, a
+  // hit) in the new skin once more, then the idle loop.
+  void ShowSkin();
   // The play camera, found once.
   engine::Camera* PlayCamera() const;
 

@@ -4,16 +4,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "looks/art/ArtLibrary.h"
 #include "looks/art/CannonRig.h"
 #include "shooter/AimGuide.h"
 #include "shooter/BallShooter.h"
 #include "shooter/Cannon.h"
+#include "shooter/MoveCannon.h"
 #include "shooter/UIEvent.h"
 
 BallShooter& BuildShooter(engine::Scene& scene, engine::ArtLibrary* art) {
   engine::GameObject& pivot = scene.CreateObject("Cannon");
   pivot.AddComponent<Cannon>();
+  pivot.AddComponent<engine::CircleCollider>(Cannon::BODY_RADIUS);
+  // Drawn only where there is art; headless, the face is still made and removed.
+  scene.RegisterTemplate(Cannon::CRY_EMO, [art](engine::GameObject& face) {
+    if (art) face.AddComponent<engine::SpriteRenderer>(art->GetSprite("cannon/cryface"));
+  });
 
   engine::Skeleton* figure = nullptr;
   if (art) {
@@ -41,5 +48,11 @@ BallShooter& BuildShooter(engine::Scene& scene, engine::ArtLibrary* art) {
 
   // Apart from the pivot: its line is laid out in world units and never turns with it.
   scene.CreateObject("AimGuide").AddComponent<AimGuide>().SetPosition({0, 0, AimGuide::Z});
+
+  // Only the touch region needs hiding: the aim guide already hides itself until a ball is
+  // ready, and that is after the entrance.
+  MoveCannon& entrance = pivot.AddComponent<MoveCannon>();
+  entrance.a = &region;
+  entrance.skeletonAnimation = figure;
   return shooter;
 }

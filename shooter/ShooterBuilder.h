@@ -1,7 +1,8 @@
 #pragma once
-// Builds the player's cannon in a scene: the pivot with the cannon body and its figure,
-// the cannon's touch region, the two waiting places, the shooter and the aim guide. With
-// no art library (a headless run) the same objects are made without a figure to draw.
+// Builds the player's cannon in a scene: the pivot with the cannon body (its trigger and
+// its entrance) and its figure, the cannon's touch region, the two waiting places, the
+// shooter and the aim guide, and registers the crying face's template. With no art
+// library (a headless run) the same objects are made without a figure to draw.
 namespace engine {
 class ArtLibrary;
 class Scene;

@@ -9,6 +9,7 @@
 #include "looks/art/BackdropArt.h"
 #include "looks/art/BallArt.h"
 #include "looks/art/BossRigs.h"
+#include "looks/art/CannonFaceArt.h"
 #include "looks/art/EffectArt.h"
 #include "looks/art/HandArt.h"
 #include "looks/art/HoleArt.h"
@@ -216,6 +217,7 @@ void ArtLibrary::RegisterPraise() {
   AddSprite("praise/spark", [] {
     return MakeSprite("praise/spark", PraiseArt::Spark(), glm::vec2(PraiseArt::SPARK_PIXELS / PraiseArt::GLYPH_PIXELS_PER_UNIT));
   });
+  AddSprite("cannon/cryface", [] { return MakeSprite("cannon/cryface", CannonFaceArt::CryingFace(), glm::vec2(CannonFaceArt::WORLD_SIZE)); });
 }
 
 void ArtLibrary::RegisterShots() {

@@ -81,6 +81,7 @@
 // | bar/frame                    | 1.5 x 0.26  | boss health bar: gold band round a dark slot          |
 // | bar/fill                     | 1.34 x 0.14 | the bar's red fill; centred on the frame it covers    |
 // |                              |             | the slot (fill it from the left)                      |
+// | cannon/cryface               | 0.8         | crying face shown in front of a laser-hit cannon      |
 //
 // Sequences (frames at 24 per second unless said)
 // | name                         | size  | frames | what                                       |

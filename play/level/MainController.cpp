@@ -235,6 +235,10 @@ void MainController::OnCannonShoot(SphereKind kind, const glm::vec3& aimPoint) {
   if (tips && tips->IsShowing(Guide::Type::TapToShoot)) tips->Done(Guide::Type::TapToShoot);
 }
 
+void MainController::OnCannonHit(std::string_view tag, float blockedSeconds) {
+  Trace("cannon_hit", {{"tag", std::string(tag)}, {"seconds", blockedSeconds}});
+}
+
 void MainController::OnCannonTouched() {
   GuideController* tips = GuideController::instance.Get();
   if (tips && tips->IsShowing(Guide::Type::SwitchBalls)) tips->Done(Guide::Type::SwitchBalls);

@@ -152,6 +152,8 @@ class MainController : public BaseController,
   void OnCannonShoot(SphereKind kind, const glm::vec3& aimPoint) override;
   // A swap at the cannon takes the swap tip down when it is up.
   void OnCannonTouched() override;
+  // A projectile that blocks the cannon goes into the trace (cannon_hit).
+  void OnCannonHit(std::string_view tag, float blockedSeconds) override;
 
   // The level's track: Main1, Main2 or Main3, each as likely, from the game's random source.
   static Music::Type ChooseLevelMusic();

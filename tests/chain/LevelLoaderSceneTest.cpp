@@ -107,6 +107,60 @@ TEST(LevelLoaderSceneTest, EveryProblemNamesTheObjectAndTheField) {
   }
 }
 
+TEST(LevelLoaderSceneTest, TheTurretIsReadWithItsTargetAndBullet) {
+  const LevelLoad load =
+      WithScene(R"([{"kind": "QuaySung", "position": [1, 2], "bullet": "TurretBullet", "touchX": -1.5, "touchY": -2, "speed": 4}])");
+  ASSERT_TRUE(load) << load.error;
+  const SceneObject& turret = load.attacks->sceneObjects.at(0);
+  EXPECT_EQ(turret.Name("bullet"), "TurretBullet");
+  EXPECT_FLOAT_EQ(turret.Number("touchX"), -1.5f);
+  EXPECT_FLOAT_EQ(turret.Number("touchY"), -2);
+  EXPECT_FLOAT_EQ(turret.Number("speed"), 4);
+  const BadScene cases[] = {
+      {R"([{"kind": "QuaySung", "position": [1, 2], "touchX": 0, "touchY": 0, "speed": 4}])",
+       "scene[0].bullet: missing; a QuaySung needs its bullet"},
+      {R"([{"kind": "QuaySung", "position": [1, 2], "bullet": "B", "touchY": 0, "speed": 4}])",
+       "scene[0].touchX: missing; a QuaySung needs its touchX"},
+      {R"([{"kind": "QuaySung", "position": [1, 2], "bullet": "B", "touchX": 0, "touchY": 101, "speed": 4}])",
+       "scene[0].touchY: is 101; a coordinate must be from -100 to 100"},
+      {R"([{"kind": "QuaySung", "position": [1, 2], "bullet": "B", "touchX": 0, "touchY": 0, "speed": 0}])",
+       "scene[0].speed: is 0; a projectile flies at 0.1 to 50 units per second"},
+      {R"([{"kind": "QuaySung", "bullet": "B", "touchX": 0, "touchY": 0, "speed": 1}])",
+       "scene[0].position: missing; a QuaySung is placed at a point [x, y]"},
+      {R"([{"kind": "QuaySung", "position": [1, 2], "bullet": "B", "touchX": 0, "touchY": 0, "speed": 1, "lives": 3}])",
+       "scene[0].lives: is not a field of a QuaySung"},
+      {R"([{"kind": "QuaySung", "position": [1, 2], "bullet": "B", "touchX": 0, "touchY": 0, "speed": 1},
+           {"kind": "QuaySung", "position": [0, 2], "bullet": "B", "touchX": 0, "touchY": 0, "speed": 1}])",
+       "scene[1].kind: a second QuaySung (scene[0] is one); a level has at most one"},
+  };
+  for (const BadScene& c : cases) {
+    const LevelLoad bad = WithScene(c.section);
+    EXPECT_FALSE(bad) << c.section;
+    EXPECT_EQ(bad.error, std::string("boss.json: ") + c.message) << c.section;
+  }
+}
+
+TEST(LevelLoaderSceneTest, TheCannonMoversAreReadWithTheirReach) {
+  const LevelLoad load = WithScene(
+      R"([{"kind": "MoveCannonLeft", "position": [-1.3, -2.6]}, {"kind": "MoveCannonRight", "position": [1.3, -2.6], "radius": 0.5}])");
+  ASSERT_TRUE(load) << load.error;
+  const std::vector<SceneObject>& o = load.attacks->sceneObjects;
+  EXPECT_FLOAT_EQ(o.at(0).Number("radius"), 0.35f) << "the default reach";
+  EXPECT_FLOAT_EQ(o.at(1).Number("radius"), 0.5f);
+  const BadScene cases[] = {
+      {R"([{"kind": "MoveCannonLeft"}])", "scene[0].position: missing; a MoveCannonLeft is placed at a point [x, y]"},
+      {R"([{"kind": "MoveCannonRight", "position": [1, -2], "radius": 3}])", "scene[0].radius: is 3; a button's reach is 0.1 to 2 units"},
+      {R"([{"kind": "MoveCannonLeft", "position": [1, -2], "speed": 3}])", "scene[0].speed: is not a field of a MoveCannonLeft"},
+      {R"([{"kind": "MoveCannonLeft", "position": [1, -2]}, {"kind": "MoveCannonLeft", "position": [0, -2]}])",
+       "scene[1].kind: a second MoveCannonLeft (scene[0] is one); a level has at most one"},
+  };
+  for (const BadScene& c : cases) {
+    const LevelLoad bad = WithScene(c.section);
+    EXPECT_FALSE(bad) << c.section;
+    EXPECT_EQ(bad.error, std::string("boss.json: ") + c.message) << c.section;
+  }
+}
+
 TEST(LevelLoaderSceneTest, ALevelPlacesAtMostTwoHundredObjects) {
   std::string section = "[";
   for (std::size_t i = 0; i <= SceneKinds::MAX_OBJECTS; ++i) section += std::string(i ? "," : "") + R"({"kind": "HealthBoss", "position": [0, 3]})";

@@ -2,6 +2,8 @@
 // The player's cannon on its own: the shooter with its places and touch region, a
 // camera, a level stand-in and a template table of plain balls. Input goes in the way the
 // window gives it, as screen pixels.
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -27,10 +29,16 @@ struct Shot {
   double time;
 };
 
+struct CannonHit {
+  std::string tag;
+  float blockedSeconds;
+};
+
 class FakeLevel : public engine::Component, public ShooterOutlet {
  public:
   bool playing = true;
   std::vector<Shot> shots;
+  std::vector<CannonHit> hits;
 
   void Awake() override { ShooterOutlet::current = this; }
   void OnDestroy() override {
@@ -38,6 +46,7 @@ class FakeLevel : public engine::Component, public ShooterOutlet {
   }
   bool IsPlaying() const override { return playing; }
   void OnCannonShoot(SphereKind kind, const glm::vec3& aim) override { shots.push_back({kind, aim, engine::Time::time}); }
+  void OnCannonHit(std::string_view tag, float blockedSeconds) override { hits.push_back({std::string(tag), blockedSeconds}); }
 };
 
 class ShooterTest : public ::testing::Test {

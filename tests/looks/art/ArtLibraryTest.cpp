@@ -70,6 +70,7 @@ std::map<std::string, Expected> DocumentedSprites() {
   names["shot/beam"] = {{0.42f, 6.4f}, 0.9};
   names["bar/frame"] = {{1.5f, 0.26f}, 0.8};
   names["bar/fill"] = {{1.34f, 0.14f}, 0.9};
+  names["cannon/cryface"] = {glm::vec2(0.8f), 0.3};
   return names;
 }
 

@@ -1,7 +1,9 @@
 // A boss on the real play scene: its hits and death in the trace, the level won with the
 // bonus in the score the result records, and the bonus's flight arriving afterwards.
 #include "bosses/BossManagers.h"
+#include "kit/scenes/Tags.h"
 #include "play/level/BossLevelLink.h"
+#include "shooter/Cannon.h"
 #include "tests/play/PlayFixture.h"
 
 namespace playtest {
@@ -79,6 +81,24 @@ TEST_F(BossLevelTest, AnObjectNamingATemplateTheSceneLacksRefusesTheLevel) {
   EXPECT_NE(main->loadError.find("scene[0].explosion"), std::string::npos) << main->loadError;
   EXPECT_TRUE(main->sphereControllers.empty()) << "no chain rolls on a refused level";
   ASSERT_EQ(Events("level_error").size(), 1u);
+}
+
+TEST_F(BossLevelTest, AProjectileOnTheCannonIsTracedWithTheTimeItBlocksFiring) {
+  PlayBossLevel("[]");
+  Cannon* cannon = nullptr;
+  for (engine::GameObject* o : scene->Objects())
+    if (!cannon) cannon = o->GetComponent<Cannon>();
+  ASSERT_NE(cannon, nullptr);
+  engine::GameObject& laser = scene->CreateObject("Laser");
+  laser.SetTag(Tags::CANNON_LASER);
+  cannon->OnTriggerEnter(laser);
+  engine::GameObject& other = scene->CreateObject("Plain");
+  other.SetTag(Tags::BALL);
+  cannon->OnTriggerEnter(other);
+  const auto hits = Events("cannon_hit");
+  ASSERT_EQ(hits.size(), 1u) << "only the cannon's own projectiles count";
+  EXPECT_EQ(hits[0]["tag"], "BallLaser");
+  EXPECT_FLOAT_EQ(hits[0]["seconds"].get<float>(), 4.0f);
 }
 
 }  // namespace

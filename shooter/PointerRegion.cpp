@@ -1,4 +1,4 @@
-#include "shooter/UIEvent.h"
+#include "shooter/PointerRegion.h"
 
 #include <algorithm>
 
@@ -9,9 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 
-void UIEvent::Awake() { instance = this; }
-
-bool UIEvent::Contains(glm::vec2 screenPoint) const {
+bool PointerRegion::Contains(glm::vec2 screenPoint) const {
   const auto* collider = GetComponent<engine::Collider>();
   const engine::Camera* camera = PlayCamera();
   if (!collider || !collider->InWorld() || !camera) return false;
@@ -20,7 +18,7 @@ bool UIEvent::Contains(glm::vec2 screenPoint) const {
   return std::find(hits.begin(), hits.end(), &Object()) != hits.end();
 }
 
-void UIEvent::Update() {
+void PointerRegion::Update() {
   const engine::PointerFrame& frame = engine::Input::Current();
   // A release and a new press in one step end the earlier press first.
   if (pressed_ && frame.wentUp && frame.wentDown) Release(frame.position);
@@ -37,13 +35,13 @@ void UIEvent::Update() {
   if (!frame.held) Release(frame.position);
 }
 
-void UIEvent::Release(glm::vec2 screenPoint) {
+void PointerRegion::Release(glm::vec2 screenPoint) {
   pressed_ = false;
   onMouseUp.Invoke();
   if (Contains(screenPoint)) onPointerClick.Invoke(screenPoint);
 }
 
-engine::Camera* UIEvent::PlayCamera() const {
+engine::Camera* PointerRegion::PlayCamera() const {
   if (!camera_) camera_ = engine::Camera::Main(GetScene());
   return camera_.Get();
 }
