@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Timer.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "kit/scenes/Tags.h"
 #include "shooter/UIEvent.h"
 
 std::optional<glm::vec3> BossProjectile::CannonPoint() {
@@ -34,4 +37,13 @@ void BossProjectile::Spend() {
 void BossProjectile::ShowHit(const glm::vec3& at, float life) {
   if (CryEmo.empty() || !GetScene().HasTemplate(CryEmo)) return;
   if (engine::GameObject* effect = GetScene().Instantiate(CryEmo, at)) GetScene().Destroy(*effect, life);
+}
+
+void BossProjectile::SpendOnBall() {
+  const engine::CircleCollider* collider = GetComponent<engine::CircleCollider>();
+  if (spent_ || !collider || !collider->InWorld()) return;
+  const glm::vec3 p = Position();
+  const float radius = collider->Radius() * Object().LossyScale().x;
+  for (const engine::GameObject* o : GetScene().System<engine::PhysicsWorld>().OverlapCircle({p.x, p.y}, radius))
+    if (o->CompareTag(Tags::BALL)) return Spend();
 }

@@ -30,6 +30,10 @@ class BossProjectile : public engine::Component {
   void Remove();
   // After a contact: it stops now and is removed on the next frame.
   void Spend();
+  // For projectiles that a chain ball stops: spent as soon as it overlaps a ball, before
+  // the physics step reports the touch, so the ball still hears it even when the ball
+  // destroys itself in its hook (the hammer), and the projectile stops at one ball.
+  void SpendOnBall();
   // A copy of CryEmo at `at`, unrotated, removed `life` seconds later.
   void ShowHit(const glm::vec3& at, float life);
   glm::vec3 Target() const { return {x, y, z}; }

@@ -80,6 +80,10 @@ void HomingProjectile::Update() {
   if (p.y <= TargetPosition.y + kind->arrivalAbove || (kind->atChains && ChainTarget::OutOfField(p))) Remove();
 }
 
+void HomingProjectile::LateUpdate() {
+  if (kind->atChains) SpendOnBall();
+}
+
 void HomingProjectile::OnTriggerEnter(engine::GameObject& other) {
   if (IsSpent()) return;
   if (kind->atChains) {

@@ -40,6 +40,7 @@ class HomingProjectile : public BossProjectile {
 
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void OnTriggerEnter(engine::GameObject& other) override;
 
  protected:

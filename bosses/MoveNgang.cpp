@@ -21,6 +21,8 @@ void MoveNgang::Update() {
   if (ChainTarget::OutOfField(Position())) Remove();
 }
 
+void MoveNgang::LateUpdate() { SpendOnBall(); }
+
 void MoveNgang::OnTriggerEnter(engine::GameObject& other) {
   if (!IsSpent() && other.CompareTag(Tags::BALL)) Spend();
 }

@@ -15,6 +15,7 @@ class MoveNgang : public BossProjectile {
 
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void OnTriggerEnter(engine::GameObject& other) override;
 
  protected:
