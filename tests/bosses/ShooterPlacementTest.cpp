@@ -5,6 +5,7 @@
 #include "bosses/BanOTren3.h"
 #include "bosses/LaserPatrol.h"
 #include "bosses/SpriteBan.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace bosstest {
 namespace {
@@ -66,6 +67,33 @@ TEST_F(ShotsTest, TheLaserFlashKeepsItsGlowAtTheCannonsHeight) {
   cannon->SetPosition({0, -2, 0});
   Step();
   EXPECT_EQ(glow->Position(), glm::vec3(0.5f, -2, 0));
+}
+
+}  // namespace
+}  // namespace bosstest
+
+namespace bosstest {
+namespace {
+
+TEST_F(ShotsTest, ProjectilesTakeTheirPicturesFromTheProviderAndDrawNothingWithout) {
+  engine::Scene painted("Painted");
+  std::vector<std::string> asked;
+  ProjectileTemplates::Register(painted, [&](std::string_view name, std::string_view tag) {
+    asked.push_back(std::string(name) + "/" + std::string(tag));
+    engine::Sprite sprite;
+    if (name != "BallLaser") sprite.image = std::make_shared<engine::Image>(2, 2);
+    return sprite;
+  });
+  engine::GameObject* kunai = painted.Instantiate("BallBossKunai1-bua", {0, 0, 0});
+  ASSERT_NE(kunai, nullptr);
+  EXPECT_NE(kunai->GetComponent<engine::SpriteRenderer>(), nullptr);
+  EXPECT_EQ(asked.back(), "BallBossKunai1/bua");
+  EXPECT_EQ(painted.Instantiate("BallLaser", {0, 0, 0})->GetComponent<engine::SpriteRenderer>(), nullptr)
+      << "an empty picture draws nothing";
+  EXPECT_EQ(Make("Ball1", {0, 0, 0}).GetComponent<engine::SpriteRenderer>(), nullptr) << "headless: no provider";
+  for (const std::string& name : ProjectileTemplates::Names()) EXPECT_TRUE(painted.HasTemplate(name)) << name;
+  EXPECT_EQ(ProjectileTemplates::Names().size(),
+            ProjectileTemplates::Kinds().size() * (1 + ProjectileTemplates::CarriedTags().size()));
 }
 
 }  // namespace
