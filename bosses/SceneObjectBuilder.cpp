@@ -1,10 +1,20 @@
 #include "bosses/SceneObjectBuilder.h"
 
 #include <map>
+#include <type_traits>
 
 #include <fmt/format.h>
 
+#include "bosses/Ban.h"
+#include "bosses/Ban1.h"
+#include "bosses/BanOGIua.h"
+#include "bosses/BanOGIua1.h"
+#include "bosses/BanOTren2.h"
+#include "bosses/BanOTren3.h"
+#include "bosses/BanSkull.h"
 #include "bosses/BossAppearance.h"
+#include "bosses/ConBossBanOGiua.h"
+#include "bosses/SpriteBan.h"
 #include "bosses/BossManagers.h"
 #include "bosses/HealthBars.h"
 #include "engine/anim/Skeleton.h"
@@ -42,6 +52,50 @@ void BuildBar(engine::GameObject& bar, std::string_view kind) {
   if (kind == "HearthBoss3") bar.AddComponent<HearthBoss3>();
   if (kind == "HearthBoss4") bar.AddComponent<HearthBoss4>();
   if (kind == "HearthBossDacBiet") bar.AddComponent<HearthBossDacBiet>();
+}
+
+template <class S>
+S& Volley(engine::GameObject& o, const SceneObject& s) {
+  auto& c = o.AddComponent<S>();
+  c.ballBossTrai = s.Name("ballBossTrai");
+  c.ballBossPhai = s.Name("ballBossPhai");
+  c.ballLaser = s.Name("ballLaser");
+  c.BanBallLaser = s.Name("BanBallLaser");
+  c.distance = s.Number("distance");
+  c.maxcount = static_cast<int>(s.Number("maxcount"));
+  return c;
+}
+
+template <class S>
+S& Single(engine::GameObject& o, const SceneObject& s) {
+  auto& c = o.AddComponent<S>();
+  c.ballBoss = s.Name("ballBoss");
+  if constexpr (!std::is_same_v<S, SpriteBan>) c.distance = s.Number("distance");
+  return c;
+}
+
+// The shooters; `display` is the bar a Ban shows.
+BossShooter& BuildShooter(engine::GameObject& o, const SceneObject& s, engine::GameObject* display) {
+  const std::string_view kind = s.kind;
+  if (kind == "BanOTren2") return Volley<BanOTren2>(o, s);
+  if (kind == "BanOTren3") return Volley<BanOTren3>(o, s);
+  if (kind == "Ban") {
+    Ban& ban = Single<Ban>(o, s);
+    ban.display = display;
+    return ban;
+  }
+  if (kind == "Ban1") return Single<Ban1>(o, s);
+  if (kind == "BanSkull") {
+    auto& c = o.AddComponent<BanSkull>();
+    c.ballBossTrai = s.Name("ballBossTrai");
+    c.ballBossPhai = s.Name("ballBossPhai");
+    c.distance = s.Number("distance");
+    return c;
+  }
+  if (kind == "BanOGIua") return Single<BanOGIua>(o, s);
+  if (kind == "BanOGIua1") return Single<BanOGIua1>(o, s);
+  if (kind == "ConBossBanOGiua") return Single<ConBossBanOGiua>(o, s);
+  return Single<SpriteBan>(o, s);
 }
 
 // The appearance delays; `shown` is the object its `boss` names.
@@ -108,6 +162,25 @@ SceneObjectBuilder::Placed SceneObjectBuilder::Place(engine::Scene& scene, const
         o.position, glm::quat(1, 0, 0, 0), nullptr, o.id.empty() ? o.kind : o.id);
     if (!o.id.empty()) byId[o.id] = &made;
     placed.objects.push_back(&made);
+  }
+  // A shooter rides on its boss, playing the boss's picture; alone, it has a picture of
+  // its own.
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const SceneObject& o = objects[i];
+    if (std::string_view(SceneKinds::Find(o.kind)->family) != "shooter") continue;
+    engine::GameObject& made = *placed.objects[i];
+    const auto rider = byId.find(o.Name("boss"));
+    const auto display = byId.find(o.Name("display"));
+    BossShooter& shooter = BuildShooter(made, o, display == byId.end() ? nullptr : display->second);
+    if (rider != byId.end()) {
+      made.SetParent(rider->second, false);
+      made.SetLocalPosition(glm::vec3(0));
+      if (const auto* manager = rider->second->GetComponent<BossManagerBase>()) shooter.boss = manager->skeletonAnimation;
+    } else {
+      engine::GameObject& picture = scene.CreateObject(PICTURE, &made);
+      picture.SetLocalPosition(glm::vec3(0));
+      shooter.boss = &picture.AddComponent<engine::Skeleton>(rigFor ? rigFor(o.kind) : nullptr);
+    }
   }
   // The delays come once every object they may name is there.
   for (std::size_t i = 0; i < objects.size(); ++i) {

@@ -15,6 +15,14 @@ SceneField Seconds(const char* name, std::optional<double> byDefault) {
   return {name, Type::Number, 0, SceneKinds::MAX_SECONDS, byDefault, "a delay is 0 to 600 seconds"};
 }
 
+// The boss shooters: each rides on the boss its optional `boss` names (and plays its
+// picture), or stands alone at its position; their projectiles are templates by name.
+SceneField RidesOn() { return {"boss", Type::Object, 0, 0, std::nullopt, "", "boss", false}; }
+SceneField Shot(const char* name) { return {name, Type::Template}; }
+SceneField Interval() {
+  return {"distance", Type::Number, 0.1, SceneKinds::MAX_SECONDS, 2, "a shooter's interval is 0.1 to 600 seconds"};
+}
+
 std::vector<SceneKind> MakeKinds() {
   std::vector<SceneKind> kinds;
   // The five boss managers: the first two lose lives to balls touching them, the others to
@@ -41,6 +49,19 @@ std::vector<SceneKind> MakeKinds() {
   for (const char* mover : {"MoveCannonLeft", "MoveCannonRight"})
     kinds.push_back({mover, "mover", true, true,
                      {{"radius", Type::Number, 0.1, 2, 0.35, "a button's reach is 0.1 to 2 units"}}});
+
+  // The boss shooters.
+  for (const char* volley : {"BanOTren2", "BanOTren3"})
+    kinds.push_back({volley, "shooter", false, true,
+                     {RidesOn(), Shot("ballBossTrai"), Shot("ballBossPhai"), Shot("ballLaser"), Shot("BanBallLaser"),
+                      Interval(), {"maxcount", Type::Whole, 0, 100, 2, "a shooter fires 0 to 100 volleys per laser"}}});
+  kinds.push_back({"Ban", "shooter", false, true,
+                   {RidesOn(), Shot("ballBoss"), Interval(), {"display", Type::Object, 0, 0, std::nullopt, "", "bar", false}}});
+  kinds.push_back({"Ban1", "shooter", false, true, {RidesOn(), Shot("ballBoss"), Interval()}});
+  kinds.push_back({"BanSkull", "shooter", false, true, {RidesOn(), Shot("ballBossTrai"), Shot("ballBossPhai"), Interval()}});
+  for (const char* middle : {"BanOGIua", "BanOGIua1", "ConBossBanOGiua"})
+    kinds.push_back({middle, "shooter", false, true, {RidesOn(), Shot("ballBoss"), Interval()}});
+  kinds.push_back({"SpriteBan", "shooter", false, true, {Shot("ballBoss")}});
   return kinds;
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 namespace {
@@ -75,6 +76,7 @@ PhysicsWorld::PhysicsWorld(Scene&) : world_(std::make_unique<b2World>(b2Vec2(0, 
 
 PhysicsWorld::~PhysicsWorld() {
   for (Body& b : bodies_) b.collider->world_ = nullptr;
+  for (Rigidbody* body : moving_) body->world_ = nullptr;
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -142,7 +144,19 @@ bool PhysicsWorld::Reshape(Body& b, const glm::vec2& scale) {
   return true;
 }
 
-void PhysicsWorld::Step(float) {
+void PhysicsWorld::AddBody(Rigidbody& body) { moving_.push_back(&body); }
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) { std::erase(moving_, &body); }
+
+void PhysicsWorld::Integrate(float dt) {
+  std::vector<Rigidbody*> order = moving_;
+  std::sort(order.begin(), order.end(), [](const Rigidbody* a, const Rigidbody* b) { return a->Object().Id() < b->Object().Id(); });
+  for (Rigidbody* body : order)
+    if (!body->Object().IsDestroyed()) body->Object().SetPosition(body->Object().Position() + body->velocity * dt);
+}
+
+void PhysicsWorld::Step(float dt) {
+  Integrate(dt);
   PlaceBodies();
   world_->Step(NO_TIME, NO_ITERATIONS, NO_ITERATIONS);
   Dispatch(ledger_.Apply(contacts_.Take()));

@@ -27,6 +27,9 @@
 // leave at the end of the frame, when the object leaves the scene; it is still readable
 // then and other.IsDestroyed() tells the receiver why it left.
 // A collider enabled again while it overlaps reports a fresh enter at the next step.
+//
+// Motion. Each step first moves the Rigidbody objects by their velocity (Rigidbody.h);
+// everything else stays where the game put it.
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -45,6 +48,7 @@ namespace engine {
 
 class Collider;
 class GameObject;
+class Rigidbody;
 class Scene;
 
 class PhysicsWorld : public SceneSystem {
@@ -65,6 +69,7 @@ class PhysicsWorld : public SceneSystem {
 
  private:
   friend class Collider;
+  friend class Rigidbody;
 
   struct Body {
     Collider* collider;
@@ -76,6 +81,9 @@ class PhysicsWorld : public SceneSystem {
     unsigned shapeVersion;
   };
 
+  void AddBody(Rigidbody& body);
+  void RemoveBody(Rigidbody& body);
+  void Integrate(float dt);
   void Add(Collider& collider);
   void Remove(Collider& collider);
   void PlaceBodies();
@@ -89,6 +97,7 @@ class PhysicsWorld : public SceneSystem {
   TriggerLedger ledger_;
   std::unique_ptr<b2World> world_;
   std::vector<Body> bodies_;
+  std::vector<Rigidbody*> moving_;
 };
 
 }  // namespace engine

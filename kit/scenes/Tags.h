@@ -19,7 +19,8 @@ inline constexpr const char* BREAKABLE = "BallThuong";  // a plain destructible 
 inline constexpr const char* ICE_BOMB_FUSE = "Fire";    // the ice bomb's fuse: a shot puts it out and flies on
 
 // What bosses and scene objects throw at the cannon and the chain
-inline constexpr const char* CANNON_FREEZER = "Ball";    // blocks the cannon for 1 s and slows its shots
+inline constexpr const char* CANNON = "Cannon";         // the cannon's body, which boss shots hit
+inline constexpr const char* CANNON_FREEZER = "Ball";   // blocks the cannon for 1 s and slows its shots
 inline constexpr const char* CANNON_BLOCKER = "Ball1";  // blocks the cannon for 2.5 s; a shot ends on it
 inline constexpr const char* CANNON_LASER = "BallLaser";  // blocks the cannon for 4 s; it cries
 inline constexpr const char* FREEZING_SHOT = "Bullet";  // freezes a chain ball (or thickens its ice)

@@ -57,7 +57,17 @@ json EverySceneKind() {
       {"kind": "HearthBossDacBiet", "position": [0, 3]},
       {"kind": "HienBoss", "boss": "frog"},
       {"kind": "HienBoss2", "boss": "owl", "timeL": 2, "timeHide": 5.5},
-      {"kind": "HienBoss2Tay", "boss": "bat", "timeL": 1, "speed": 3}])");
+      {"kind": "HienBoss2Tay", "boss": "bat", "timeL": 1, "speed": 3},
+      {"kind": "BanOTren2", "boss": "frog", "ballBossTrai": "BallSkullTrai", "ballBossPhai": "BallSkullPhai",
+       "ballLaser": "BallLaser", "BanBallLaser": "BanBallLaser", "distance": 1.5, "maxcount": 3},
+      {"kind": "BanOTren3", "boss": "owl", "ballLaser": "BallLaser1"},
+      {"kind": "Ban", "boss": "crab", "ballBoss": "Ball", "display": "bar"},
+      {"kind": "Ban1", "ballBoss": "Ball1", "distance": 3},
+      {"kind": "BanSkull", "boss": "bat", "ballBossTrai": "BallSkullTrai", "ballBossPhai": "BallSkullPhai"},
+      {"kind": "BanOGIua", "position": [0, 0.5], "ballBoss": "MoveNgang-thunder1", "distance": 4},
+      {"kind": "BanOGIua1", "ballBoss": "BallBossKunai1-bua"},
+      {"kind": "ConBossBanOGiua", "position": [1, 0], "ballBoss": "MoveDown"},
+      {"kind": "SpriteBan", "position": [-1, 1], "ballBoss": "BallSprite"}])");
 }
 
 // Pieces that have broken level readers: numbers past every range, bytes that are not
@@ -133,7 +143,8 @@ const char* SomeField(engine::Rng& rng) {
                                  "numHidden", "numBlack", "numGhost", "numStone", "seconds", "pickupEvery",
                                  "pickups", "winOnTimeout", "maxItems", "randomCoef", "minExplodeBalls", "gapTime",
                                  "scene", "kind", "id", "position", "lives", "explosion", "radius", "boss",
-                                 "timeL", "timeHide", "speed"};
+                                 "timeL", "timeHide", "speed", "ballBoss", "ballBossTrai", "ballBossPhai",
+                                 "ballLaser", "BanBallLaser", "distance", "maxcount", "display"};
   return fields[rng.Range(0, static_cast<int>(std::size(fields)))];
 }
 

@@ -26,10 +26,15 @@ TEST(LevelLoaderSceneTest, EveryKindIsReadWithItsDefaults) {
       {"kind": "HearthBossDacBiet", "position": [0, 3]},
       {"kind": "HienBoss", "boss": "frog"},
       {"kind": "HienBoss2", "boss": "owl", "timeL": 2, "timeHide": 5.5},
-      {"kind": "HienBoss2Tay", "boss": "bat", "timeL": 1, "speed": 3}])");
+      {"kind": "HienBoss2Tay", "boss": "bat", "timeL": 1, "speed": 3},
+      {"kind": "BanOTren2", "boss": "frog", "ballBossTrai": "L", "ballBossPhai": "R", "ballLaser": "Laser",
+       "BanBallLaser": "Flash", "distance": 1.5, "maxcount": 3},
+      {"kind": "BanOTren3"}, {"kind": "Ban", "ballBoss": "Ball"}, {"kind": "Ban1", "boss": "owl"},
+      {"kind": "BanSkull"}, {"kind": "BanOGIua", "position": [0, 1], "distance": 4}, {"kind": "BanOGIua1"},
+      {"kind": "ConBossBanOGiua"}, {"kind": "SpriteBan", "ballBoss": "BallSprite"}])");
   ASSERT_TRUE(load) << load.error;
   const std::vector<SceneObject>& o = load.attacks->sceneObjects;
-  ASSERT_EQ(o.size(), 13u);
+  ASSERT_EQ(o.size(), 22u);
   EXPECT_EQ(o[0].kind, "BossManager");
   EXPECT_EQ(o[0].id, "frog");
   EXPECT_EQ(o[0].position, glm::vec3(0, 2.5f, 0));
@@ -46,6 +51,16 @@ TEST(LevelLoaderSceneTest, EveryKindIsReadWithItsDefaults) {
   EXPECT_EQ(o[10].Number("timeL"), 0);
   EXPECT_EQ(o[11].Number("timeHide"), 5.5f);
   EXPECT_EQ(o[12].Number("speed"), 3);
+  EXPECT_EQ(o[13].Name("boss"), "frog");
+  EXPECT_EQ(o[13].Name("BanBallLaser"), "Flash");
+  EXPECT_EQ(o[13].Number("distance"), 1.5f);
+  EXPECT_EQ(o[13].Number("maxcount"), 3);
+  EXPECT_EQ(o[14].Number("distance"), 2) << "the default interval";
+  EXPECT_EQ(o[14].Number("maxcount"), 2);
+  EXPECT_EQ(o[14].Name("boss"), "") << "a shooter may stand alone";
+  EXPECT_EQ(o[15].Name("ballBoss"), "Ball");
+  EXPECT_EQ(o[18].position, glm::vec3(0, 1, 0));
+  EXPECT_EQ(o[21].numbers.count("distance"), 0u) << "SpriteBan keeps its own rhythm";
   EXPECT_TRUE(LevelLoader::Parse(R"({"paths": [[[0, 3], [0, -3]]], "attacks": [{"listBalls": "1"}]})", "x.json")
                   .attacks->sceneObjects.empty());
 }
@@ -98,6 +113,16 @@ TEST(LevelLoaderSceneTest, EveryProblemNamesTheObjectAndTheField) {
       {R"([{"kind": "BossManager", "id": "b", "position": [0, 2], "lives": 3}, {"kind": "HienBoss2Tay", "boss": "b", "speed": 2},
            {"kind": "HienBoss2Tay", "boss": "b", "speed": 2}])",
        "scene[2].kind: a second HienBoss2Tay (scene[1] is one); a level has at most one"},
+      {R"([{"kind": "Ban1", "distance": 0}])", "scene[0].distance: is 0; a shooter's interval is 0.1 to 600 seconds"},
+      {R"([{"kind": "BanOTren2", "maxcount": 101}])", "scene[0].maxcount: is 101; a shooter fires 0 to 100 volleys per laser"},
+      {R"([{"kind": "BanOTren2", "maxcount": 1.5}])", "scene[0].maxcount: expected a whole number, got a number with a fraction (1.5)"},
+      {R"([{"kind": "Ban", "ballBoss": "a b"}])", "scene[0].ballBoss: 'a b' is not a name; a name is made of letters, digits, '_' and '-'"},
+      {R"([{"kind": "SpriteBan", "distance": 2}])", "scene[0].distance: is not a field of a SpriteBan"},
+      {R"([{"kind": "HealthBoss", "id": "bar", "position": [0, 3]}, {"kind": "BanSkull", "boss": "bar"}])",
+       "scene[1].boss: 'bar' is a HealthBoss, not a boss"},
+      {R"([{"kind": "BossManager", "id": "b", "position": [0, 2], "lives": 3}, {"kind": "Ban", "display": "b"}])",
+       "scene[1].display: 'b' is a BossManager, not a bar"},
+      {R"([{"kind": "Ban1"}, {"kind": "Ban1"}])", "scene[1].kind: a second Ban1 (scene[0] is one); a level has at most one"},
       {R"([{"kind": "BossManager", "position": [0, 2], "lives": 3, "\u00e9\u0001": 1}])", "scene[0].\xc3\xa9\\x01: is not a field of a BossManager"},
   };
   for (const BadScene& c : cases) {
