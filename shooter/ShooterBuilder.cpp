@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "kit/scenes/Tags.h"
 #include "looks/art/ArtLibrary.h"
 #include "looks/art/CannonRig.h"
 #include "shooter/AimGuide.h"
@@ -15,6 +16,7 @@
 
 BallShooter& BuildShooter(engine::Scene& scene, engine::ArtLibrary* art) {
   engine::GameObject& pivot = scene.CreateObject("Cannon");
+  pivot.SetTag(Tags::CANNON);  // what boss projectiles aim at and hit
   pivot.AddComponent<Cannon>();
   pivot.AddComponent<engine::CircleCollider>(Cannon::BODY_RADIUS);
   // Drawn only where there is art; headless, the face is still made and removed.

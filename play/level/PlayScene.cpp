@@ -1,5 +1,6 @@
 #include "play/level/PlayScene.h"
 
+#include "bosses/ProjectileTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -8,6 +9,7 @@
 #include "kit/scenes/Tags.h"
 #include "kit/store/GetCanonData.h"
 #include "looks/art/ArtLibrary.h"
+#include "looks/art/ShotPictures.h"
 #include "play/dialogs/LevelDialogs.h"
 #include "play/hud/Compliment.h"
 #include "play/hud/HangKelvo.h"
@@ -62,6 +64,14 @@ MainController& BuildPlayScene(engine::Scene& scene, const PlaySetup& setup) {
   main.sphereControllersObject = &holder;
   if (engine::ArtLibrary* art = setup.art)
     main.bossRigs = [art](std::string_view kind) { return art->RigFor(kind); };
+  // The projectiles a level's bosses and shooters fire, by name; drawn where there is art.
+  ProjectileTemplates::PictureFor shotPicture;
+  if (engine::ArtLibrary* art = setup.art)
+    shotPicture = [art](std::string_view kind, std::string_view tag) {
+      const std::string name = ShotPictures::NameFor(kind, tag);
+      return name.empty() ? engine::Sprite{} : art->GetSprite(name);
+    };
+  ProjectileTemplates::Register(scene, shotPicture);
 
   // The cannon skin of the level (the shooter follows it as it settles).
   scene.CreateObject("GetCanonData").AddComponent<GetCanonData>().level = setup.level;

@@ -1,7 +1,10 @@
 // A boss on the real play scene: its hits and death in the trace, the level won with the
 // bonus in the score the result records, and the bonus's flight arriving afterwards.
 #include "bosses/BossManagers.h"
+#include "bosses/ProjectileTemplates.h"
 #include "kit/scenes/Tags.h"
+#include "looks/art/ArtLibrary.h"
+#include "looks/art/ShotPictures.h"
 #include "play/level/BossLevelLink.h"
 #include "shooter/Cannon.h"
 #include "tests/play/PlayFixture.h"
@@ -99,6 +102,29 @@ TEST_F(BossLevelTest, AProjectileOnTheCannonIsTracedWithTheTimeItBlocksFiring) {
   ASSERT_EQ(hits.size(), 1u) << "only the cannon's own projectiles count";
   EXPECT_EQ(hits[0]["tag"], "BallLaser");
   EXPECT_FLOAT_EQ(hits[0]["seconds"].get<float>(), 4.0f);
+}
+
+TEST_F(BossLevelTest, TheSceneKnowsEveryProjectileAndTheCannonIsWhatTheyHit) {
+  PlayBossLevel("[]");
+  for (const std::string& name : ProjectileTemplates::Names()) EXPECT_TRUE(scene->HasTemplate(name)) << name;
+  int cannons = 0;
+  for (engine::GameObject* o : scene->Objects())
+    if (o->GetComponent<Cannon>()) {
+      ++cannons;
+      EXPECT_TRUE(o->CompareTag(Tags::CANNON));
+    }
+  EXPECT_EQ(cannons, 1);
+}
+
+TEST(ShotPicturesTest, EveryProjectileKindIsDrawnWithAPaintedPicture) {
+  engine::ArtLibrary art;
+  for (const ProjectileTemplates::Kind& kind : ProjectileTemplates::Kinds()) {
+    const std::string name = ShotPictures::NameFor(kind.name, kind.tag);
+    EXPECT_TRUE(art.HasSprite(name)) << kind.name << " -> '" << name << "'";
+  }
+  EXPECT_EQ(ShotPictures::NameFor("Ball", "thunder2"), "shot/thunder") << "a carried effect shows";
+  EXPECT_TRUE(art.HasSprite(ShotPictures::NameFor(ProjectileTemplates::LASER_FLASH, "")));
+  EXPECT_EQ(ShotPictures::NameFor("NoSuchShot", "Ball"), "");
 }
 
 }  // namespace
