@@ -7,17 +7,32 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "shooter/QuaySung.h"
 
 namespace {
 
+// Where a bullet was when it left the scene: the test cannot read it afterwards.
+class LastPlace : public engine::Component {
+ public:
+  explicit LastPlace(glm::vec3* out) : out_(out) {}
+  void OnDestroy() override { *out_ = Object().Position(); }
+
+ private:
+  glm::vec3* out_;
+};
+
 class QuaySungTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Time::Reset();
-    scene->RegisterTemplate("Bullet", [this](engine::GameObject& b) { bullets.push_back(&b); });
+    scene->RegisterTemplate("Bullet", [this](engine::GameObject& b) {
+      bullets.push_back(&b);
+      b.AddComponent<LastPlace>(&lastPlace);
+    });
     engine::GameObject& body = scene->CreateObject("Turret");
     body.SetPosition({1, 1, 0});
     turret = &body.AddComponent<QuaySung>();
@@ -38,7 +53,8 @@ class QuaySungTest : public ::testing::Test {
 
   std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>("QuaySungTest");
   QuaySung* turret = nullptr;
-  std::vector<engine::GameObject*> bullets;
+  std::vector<engine::Ref<engine::GameObject>> bullets;
+  glm::vec3 lastPlace{999};
 };
 
 TEST_F(QuaySungTest, ItRegistersAsTheInstance) { EXPECT_EQ(QuaySung::instance.Get(), turret); }
@@ -60,12 +76,12 @@ TEST_F(QuaySungTest, TheBulletLandsExactlyOnTheTargetAndIsRemovedThere) {
   bool landed = false;
   for (int i = 0; i < 600 && !landed; ++i) {
     scene->Step();
-    if (!bullets[0]->IsDestroyed()) {
+    if (bullets[0] && !bullets[0]->IsDestroyed()) {
       EXPECT_LE(glm::length(bullets[0]->Position() - turret->touchPoint), distance + 1e-4);
       continue;
     }
     landed = true;
-    EXPECT_EQ(bullets[0]->Position(), turret->touchPoint);
+    EXPECT_EQ(lastPlace, turret->touchPoint);
   }
   ASSERT_TRUE(landed);
   EXPECT_NEAR(engine::Time::time, 1.0 / 60 + distance / turret->speed, 2.0 / 60);
