@@ -5,6 +5,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiTree.h"
 
@@ -13,6 +14,15 @@ namespace engine {
 RectTransform& RectTransform::Of(GameObject& object) {
   if (auto* existing = object.GetComponent<RectTransform>()) return *existing;
   return object.AddComponent<RectTransform>();
+}
+
+RectTransform& RectTransform::Child(GameObject& parent, const std::string& name, glm::vec2 size, glm::vec2 position,
+                                    glm::vec2 anchor) {
+  RectTransform& rect = Of(parent.GetScene().CreateObject(name, &parent));
+  rect.SetAnchors(anchor, anchor);
+  rect.sizeDelta = size;
+  rect.SetAnchoredPosition(position);
+  return rect;
 }
 
 bool RectTransform::DrivenByCanvas() const {

@@ -23,6 +23,7 @@
 // canvas's own (see Canvas) and the fields here have no effect.
 #include <array>
 #include <optional>
+#include <string>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -41,6 +42,10 @@ class RectTransform : public Component {
 
   // The object's RectTransform, added when it has none.
   static RectTransform& Of(GameObject& object);
+  // A new child of `parent` named `name`: a node of `size` at `position` from `anchor` of
+  // the parent's rect (its centre by default).
+  static RectTransform& Child(GameObject& parent, const std::string& name, glm::vec2 size, glm::vec2 position,
+                              glm::vec2 anchor = {0.5f, 0.5f});
 
   glm::vec2 AnchoredPosition();
   void SetAnchoredPosition(glm::vec2 position);

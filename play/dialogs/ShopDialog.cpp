@@ -18,6 +18,7 @@
 #include "kit/store/NimbrelUtils.h"
 #include "kit/widgets/BoosterNumber.h"
 #include "kit/widgets/CurrencyBallance.h"
+#include "kit/widgets/TabBehaviour.h"
 #include "looks/art/ArtLibrary.h"
 #include "play/level/LevelLook.h"
 
@@ -166,4 +167,13 @@ engine::Template ShopDialog::Template(engine::ArtLibrary* art) {
       s->OnCloseButtonClick();
     });
   };
+}
+
+void ShopDialog::OpenOnBoosters() {
+  DialogController* dialogs = DialogController::instance.Get();
+  if (!dialogs) return;
+  Dialog* shop = dialogs->GetDialog(DialogType::Shop);
+  if (!shop) return;
+  if (auto* tabs = shop->GetComponent<TabBehaviour>()) tabs->SetCurrentTab(0);
+  dialogs->ShowDialog(shop, DialogShow::REPLACE_CURRENT);
 }

@@ -54,4 +54,7 @@ class ShopDialog : public Dialog {
   // The shop's scene template. `art` may be null (nothing to draw); it must outlive the
   // scene.
   static engine::Template Template(engine::ArtLibrary* art);
+  // Opens the scene's shop on its boosters tab over whatever dialog is showing; nothing
+  // when the scene has no shop.
+  static void OpenOnBoosters();
 };

@@ -11,10 +11,10 @@
 #include "kit/sound/Sound.h"
 #include "kit/store/CurrencyController.h"
 #include "kit/widgets/CurrencyBallance.h"
-#include "kit/widgets/TabBehaviour.h"
 #include "looks/art/ArtLibrary.h"
 #include "play/dialogs/LevelDialogsOutlet.h"
 #include "play/dialogs/PauseDialog.h"
+#include "play/dialogs/ShopDialog.h"
 #include "play/level/LevelLook.h"
 #include "play/level/LevelScenes.h"
 
@@ -62,12 +62,7 @@ void VideoBack::RubiesClick() {
     return;
   }
   if (Toast* toast = Toast::instance.Get()) toast->ShowMessage(std::string(NOT_ENOUGH_RUBIES), MESSAGE_SECONDS);
-  DialogController* dialogs = DialogController::instance.Get();
-  if (!dialogs) return;
-  Dialog* shop = dialogs->GetDialog(DialogType::Shop);
-  if (!shop) return;
-  if (auto* tabs = shop->GetComponent<TabBehaviour>()) tabs->SetCurrentTab(0);
-  dialogs->ShowDialog(shop, DialogShow::REPLACE_CURRENT);
+  ShopDialog::OpenOnBoosters();
 }
 
 void VideoBack::DongOver() {

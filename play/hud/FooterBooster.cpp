@@ -5,7 +5,6 @@
 #include "chain/GameState.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "kit/dialogs/DialogController.h"
 #include "kit/outlets/AnalyticsOutlet.h"
 #include "kit/store/NimbrelUtils.h"
 #include "looks/art/ArtLibrary.h"
@@ -24,7 +23,7 @@ void FooterBooster::OnClick() {
   const int count = Nimbrel::Utils::GetBoosterNumber(countID);
   AnalyticsOutlet::LogEvent("main", "click", "FooterBooster" + std::to_string(count));
   if (count <= 0) {
-    OpenShop();
+    ShopDialog::OpenOnBoosters();
     return;
   }
   if (!Use()) return;
@@ -61,14 +60,6 @@ bool FooterBooster::Use() {
   }
 }
 
-void FooterBooster::OpenShop() {
-  DialogController* dialogs = DialogController::instance.Get();
-  if (!dialogs) return;
-  Dialog* shop = dialogs->GetDialog(DialogType::Shop);
-  if (!shop) return;
-  if (auto* tabs = shop->GetComponent<TabBehaviour>()) tabs->SetCurrentTab(0);
-  dialogs->ShowDialog(shop, DialogShow::REPLACE_CURRENT);
-}
 
 FooterBooster& FooterBooster::Build(engine::GameObject& parent, engine::ArtLibrary* art, int id, float size,
                                     glm::vec2 position, glm::vec2 corner) {

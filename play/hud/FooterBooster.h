@@ -42,5 +42,4 @@ class FooterBooster : public engine::Component {
  private:
   // Runs the action when its condition holds; false (nothing done) otherwise.
   bool Use();
-  void OpenShop();
 };

@@ -14,12 +14,7 @@ engine::Sprite LevelLook::SpriteOf(engine::ArtLibrary* art, std::string_view nam
 
 engine::RectTransform& LevelLook::Node(engine::GameObject& parent, const std::string& name, glm::vec2 size,
                                        glm::vec2 position, glm::vec2 anchor) {
-  engine::GameObject& object = parent.GetScene().CreateObject(name, &parent);
-  engine::RectTransform& rect = engine::RectTransform::Of(object);
-  rect.SetAnchors(anchor, anchor);
-  rect.sizeDelta = size;
-  rect.SetAnchoredPosition(position);
-  return rect;
+  return engine::RectTransform::Child(parent, name, size, position, anchor);
 }
 
 engine::UiImage& LevelLook::Picture(engine::GameObject& parent, const std::string& name, const engine::Sprite& sprite,
