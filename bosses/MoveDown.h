@@ -13,6 +13,8 @@ class MoveDown : public BossProjectile {
   void Awake() override;
   void Update() override;
   void OnTriggerEnter(engine::GameObject& other) override;
+  // The game time at which it stops hanging and falls.
+  double FallsAt() const { return fallFrom_; }
 
  private:
   double fallFrom_ = 0;

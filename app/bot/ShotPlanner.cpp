@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/geometric.hpp>
 
+#include "bosses/BossManagers.h"
+#include "bosses/MoveDown.h"
+#include "bosses/ProjectileTemplates.h"
 #include "chain/Sphere.h"
 #include "chain/SphereController.h"
 #include "engine/physics/CircleCollider.h"
@@ -18,6 +22,9 @@ namespace {
 constexpr float TOUCH = 2 * Sphere::RADIUS + engine::CircleCollider::SKIN;
 // A shot touches an item at this distance (the item's collider is 0.3 across its centre).
 constexpr float ITEM_TOUCH = Sphere::RADIUS + 0.3f;
+constexpr float ORB_TOUCH = Sphere::RADIUS + ProjectileTemplates::RADIUS;
+// An orb about to fall is gone before the shot, fired after the hand's moment, gets there.
+constexpr float ORB_MARGIN = 0.6f;
 
 int CountAhead(const Sphere* from, SphereKind kind) {
   int n = 0;
@@ -45,6 +52,17 @@ float Angle(const glm::vec3& a, const glm::vec3& b) {
 }
 
 float Squared(const glm::vec3& v) { return glm::dot(v, v); }
+
+// How far along the ray from `start` a shot first comes within `touch` of the still
+// point `p`, if it does.
+std::optional<float> Reaches(const glm::vec3& start, const glm::vec3& direction, glm::vec3 p, float touch) {
+  p.z = 0;
+  const glm::vec3 w = p - start;
+  const float along = glm::dot(w, direction);
+  const float off = Squared(w) - along * along;
+  if (along < 0 || off > touch * touch) return std::nullopt;
+  return along - std::sqrt(touch * touch - off);
+}
 
 bool ActsAlone(SphereKind kind) {
   using K = SphereKind;
@@ -92,8 +110,7 @@ ShotPlanner::ShotPlanner(const BallShooter& shooter, std::vector<SphereControlle
   pivot_ = shooter.Pivot().Position();
   rotates_ = shooter.type == BallShooter::Type::Rotate;
   mouth_ = glm::length(shooter.SlotPosition(BallShooter::CURRENT) - pivot_);
-  for (const engine::GameObject* item : shooter.GetScene().FindGameObjectsWithTag(Tags::ITEM))
-    if (!item->IsDestroyed() && item->ActiveInHierarchy()) items_.push_back(item->Position());
+  FindTargets();
   for (const SphereController* chain : chains_) {
     if (!chain) continue;
     const Waypoints& path = chain->GetWaypoints();
@@ -108,6 +125,25 @@ ShotPlanner::ShotPlanner(const BallShooter& shooter, std::vector<SphereControlle
       balls_.push_back({s, chain, s->Location(), speed, std::max(0.0f, s->GetDistanceToEnd() - along), length});
     }
   }
+}
+
+void ShotPlanner::FindTargets() {
+  const engine::Scene& scene = shooter_.GetScene();
+  for (const engine::GameObject* item : scene.FindGameObjectsWithTag(Tags::ITEM))
+    if (!item->IsDestroyed() && item->ActiveInHierarchy()) targets_.push_back({item->Position(), ITEM_TOUCH, ITEM, SPECIAL_ON_ITEM});
+  for (const engine::GameObject* orb : scene.FindGameObjectsWithTag(Tags::BOMB_ITEM)) {
+    const MoveDown* drop = orb->GetComponent<MoveDown>();
+    if (orb->IsDestroyed() || !orb->ActiveInHierarchy() || !drop || drop->FallsAt() - engine::Time::time < ORB_MARGIN) continue;
+    targets_.push_back({orb->Position(), ORB_TOUCH, THUNDER_ORB, SPECIAL_ON_ITEM});
+  }
+  // The bosses a shot hurts by touching them; the others take their lives from the chain.
+  const auto add = [this](const BossManagerBase* boss, bool thunderOnly) {
+    if (!boss || boss->IsDead() || !boss->Object().ActiveInHierarchy()) return;
+    if (const auto* trigger = boss->Object().GetComponent<engine::CircleCollider>())
+      bosses_.push_back({boss->Object().Position(), trigger->Radius() + Sphere::RADIUS, thunderOnly});
+  };
+  add(BossManager::instance.Get(), false);
+  add(BossManagerDacBiet::instance.Get(), true);
 }
 
 glm::vec3 ShotPlanner::Predict(const Ball& ball, float seconds) const {
@@ -133,12 +169,13 @@ float ShotPlanner::TravelTime(const glm::vec3& from, const glm::vec3& to) const 
   return glm::length(glm::vec3(to.x - from.x, to.y - from.y, 0)) / (Sphere::FLYING_SPEED * speedFactor_);
 }
 
-std::optional<ShotPlanner::Contact> ShotPlanner::FirstContact(const glm::vec3& start, const glm::vec3& direction) const {
+std::optional<ShotPlanner::Contact> ShotPlanner::FirstContact(const glm::vec3& start, const glm::vec3& direction,
+                                                              bool throughChain) const {
   const Ball* best = nullptr;
   float bestAt = 0;
   for (const Ball& ball : balls_) {
     // A shot flies on through a pusher figure.
-    if (ball.sphere->type == SphereKind::Pusher) continue;
+    if (throughChain || ball.sphere->type == SphereKind::Pusher) continue;
     glm::vec3 q = Predict(ball, TravelTime(start, ball.now));
     q.z = 0;
     const glm::vec3 w = q - start;
@@ -153,24 +190,34 @@ std::optional<ShotPlanner::Contact> ShotPlanner::FirstContact(const glm::vec3& s
     }
   }
   // An item in the way takes the shot before any ball behind it.
-  std::optional<float> itemAt;
-  for (glm::vec3 p : items_) {
-    p.z = 0;
-    const glm::vec3 w = p - start;
-    const float along = glm::dot(w, direction);
-    const float off = Squared(w) - along * along;
-    if (along < 0 || off > ITEM_TOUCH * ITEM_TOUCH) continue;
-    const float at = along - std::sqrt(ITEM_TOUCH * ITEM_TOUCH - off);
-    if (!itemAt || at < *itemAt) itemAt = at;
+  const Target* item = nullptr;
+  float itemAt = 0;
+  for (const Target& target : targets_) {
+    const std::optional<float> at = Reaches(start, direction, target.at, target.touch);
+    if (at && (!item || *at < itemAt)) {
+      item = &target;
+      itemAt = *at;
+    }
   }
-  if (itemAt && (!best || *itemAt < bestAt)) {
-    const glm::vec3 shotAt = start + direction * *itemAt;
-    if (field_.Contains({shotAt.x, shotAt.y})) return Contact{nullptr, shotAt};
+  if (item && (!best || itemAt < bestAt)) {
+    const glm::vec3 shotAt = start + direction * itemAt;
+    if (field_.Contains({shotAt.x, shotAt.y})) return Contact{nullptr, shotAt, item};
   }
   if (!best) return std::nullopt;
   const glm::vec3 shotAt = start + direction * bestAt;
   if (!field_.Contains({shotAt.x, shotAt.y})) return std::nullopt;
-  return Contact{best, shotAt};
+  return Contact{best, shotAt, nullptr};
+}
+
+bool ShotPlanner::HitsBoss(SphereKind kind, const glm::vec3& start, const glm::vec3& direction, float blockedAt) const {
+  for (const Boss& boss : bosses_) {
+    if (boss.thunderOnly && kind != SphereKind::Thunder) continue;
+    const std::optional<float> at = Reaches(start, direction, boss.at, boss.touch);
+    if (!at || *at >= blockedAt) continue;
+    const glm::vec3 touch = start + direction * *at;
+    if (field_.Contains({touch.x, touch.y})) return true;
+  }
+  return false;
 }
 
 float ShotPlanner::Outcome(SphereKind kind, const Contact& contact, const glm::vec3& direction, int& group) const {
@@ -245,13 +292,20 @@ PlannedShot ShotPlanner::Evaluate(SphereKind kind, const glm::vec3& aim) const {
   Ray(aim, start, direction);
   PlannedShot shot;
   shot.aim = aim;
-  const auto contact = FirstContact(start, direction);
+  // A thunder ball flies on through chain balls: only bosses and items meet it.
+  const bool thunder = kind == SphereKind::Thunder;
+  const auto contact = FirstContact(start, direction, thunder);
+  const float blockedAt = contact ? glm::length(contact->shotAt - start) : std::numeric_limits<float>::max();
+  if (HitsBoss(kind, start, direction, blockedAt)) {
+    shot.value = BOSS_HIT;
+    return shot;
+  }
   if (!contact) {
     shot.value = MISS;
     return shot;
   }
   if (!contact->ball) {
-    shot.value = ActsAlone(kind) ? SPECIAL_ON_ITEM : ITEM;
+    shot.value = ActsAlone(kind) || thunder ? contact->item->specialValue : contact->item->plainValue;
     return shot;
   }
   shot.value = Outcome(kind, *contact, direction, shot.group);
@@ -275,7 +329,7 @@ void ShotPlanner::AddThrowAways(SphereKind kind, std::vector<PlannedShot>& shots
 }
 
 std::vector<PlannedShot> ShotPlanner::Plan(SphereKind kind, SphereKind next) {
-  speedFactor_ = kind == SphereKind::Laser ? BallShooter::LASER_FACTOR : 1.0f;
+  speedFactor_ = (kind == SphereKind::Laser ? BallShooter::LASER_FACTOR : 1.0f) * shooter_.shotSpeedFactor;
   next_ = next;
   std::vector<PlannedShot> shots;
   glm::vec3 start, direction;
@@ -294,8 +348,10 @@ std::vector<PlannedShot> ShotPlanner::Plan(SphereKind kind, SphereKind next) {
       shots.push_back(Evaluate(kind, target + 0.5f * offset));
     }
   }
-  for (const glm::vec3& item : items_)
-    if (field_.Contains({item.x, item.y})) shots.push_back(Evaluate(kind, item));
+  for (const Target& target : targets_)
+    if (field_.Contains({target.at.x, target.at.y})) shots.push_back(Evaluate(kind, target.at));
+  for (const Boss& boss : bosses_)
+    if (!boss.thunderOnly || kind == SphereKind::Thunder) shots.push_back(Evaluate(kind, boss.at));
   AddThrowAways(kind, shots);
   std::stable_sort(shots.begin(), shots.end(), [](const PlannedShot& x, const PlannedShot& y) { return x.value > y.value; });
   return shots;

@@ -48,6 +48,11 @@ class ShotPlanner {
   // Black balls match only each other and so roll on to the hole; a special shot that
   // clears or recolours them is worth this much more for each.
   static constexpr float BLACK_CLEARED = 45;
+  // A life off a boss that shots hurt: better than building a pair, not as good as an
+  // explosion, so the chain is still held back from the hole.
+  static constexpr float BOSS_HIT = 95;
+  // A thunder orb a boss lets fall: the thunder ball it loads is what hurts a storm boss.
+  static constexpr float THUNDER_ORB = 90;
 
   // `field` is the part of the world the shot may cross before it leaves the play field.
   ShotPlanner(const BallShooter& shooter, std::vector<SphereController*> chains, const engine::Rect& field);
@@ -64,9 +69,23 @@ class ShotPlanner {
     float toHole;     // path length left to the hole
     float pathLength;
   };
+  // Something other than a chain ball that a shot may touch, standing still while the
+  // shot flies: an item or a thunder orb takes the shot; a boss lets it fly on.
+  struct Target {
+    glm::vec3 at;
+    float touch;       // centre distance at which the shot touches it
+    float plainValue;  // for a plain ball
+    float specialValue;
+  };
   struct Contact {
     const Ball* ball;  // none when the shot is spent on an item first
     glm::vec3 shotAt;  // the shot's centre at the touch
+    const Target* item;  // what it is spent on when that is not a ball
+  };
+  struct Boss {
+    glm::vec3 at;
+    float touch;
+    bool thunderOnly;  // only thunder balls hurt it
   };
 
   // Where `ball` will be `seconds` from now, if its run keeps its speed.
@@ -74,18 +93,23 @@ class ShotPlanner {
   // The shot's start and direction when aimed at `aim`.
   void Ray(const glm::vec3& aim, glm::vec3& start, glm::vec3& direction) const;
   float TravelTime(const glm::vec3& from, const glm::vec3& to) const;
-  // The first chain ball the shot meets, or none when it leaves the field first.
-  std::optional<Contact> FirstContact(const glm::vec3& start, const glm::vec3& direction) const;
+  // The first chain ball or item the shot meets, or none when it leaves the field first;
+  // `throughChain`: the shot flies on through chain balls.
+  std::optional<Contact> FirstContact(const glm::vec3& start, const glm::vec3& direction, bool throughChain) const;
   PlannedShot Evaluate(SphereKind kind, const glm::vec3& aim) const;
   // Aims that throw the ball away past the chain, when nothing is in their way.
   void AddThrowAways(SphereKind kind, std::vector<PlannedShot>& shots) const;
   float Outcome(SphereKind kind, const Contact& contact, const glm::vec3& direction, int& group) const;
+  // Whether the shot crosses a boss it hurts before the field's edge or `blockedAt`.
+  bool HitsBoss(SphereKind kind, const glm::vec3& start, const glm::vec3& direction, float blockedAt) const;
+  void FindTargets();
 
   const BallShooter& shooter_;
   std::vector<SphereController*> chains_;
   engine::Rect field_;
   std::vector<Ball> balls_;
-  std::vector<glm::vec3> items_;  // pickups in the field (they stand still)
+  std::vector<Target> targets_;
+  std::vector<Boss> bosses_;
   glm::vec3 pivot_{0};
   bool rotates_ = true;
   float mouth_ = 0;

@@ -33,6 +33,11 @@ bool AnyToken(const Attacks& level, bool (*wanted)(const WaveToken&)) {
   return false;
 }
 
+bool HasBoss(const Attacks& level, std::string_view kind) {
+  return std::any_of(level.sceneObjects.begin(), level.sceneObjects.end(),
+                     [kind](const SceneObject& o) { return o.kind == kind; });
+}
+
 }  // namespace
 
 bool Guide::Fits(Type type, const Attacks& level) {
@@ -50,10 +55,13 @@ bool Guide::Fits(Type type, const Attacks& level) {
       return AnyToken(level, [](const WaveToken& t) { return t.iceLayers > 0; });
     case Type::boss:
     case Type::bossxanh:
-    case Type::khicau:
+      return HasBoss(level, "BossManager");
     case Type::bossbang:
-    case Type::bossbien:
+      return HasBoss(level, "BossManager3");
     case Type::banhno:
+      return HasBoss(level, "BossManager4");
+    case Type::khicau:
+    case Type::bossbien:
       return false;
   }
   return false;

@@ -39,6 +39,7 @@ class MonoUtils : public engine::Component, public ChainTemplates {
   static constexpr float MAX_PATH_PAINT_WIDTH = 6.4f;
   static constexpr int HOLE_PICTURES = 20;
   static constexpr const char* DEFAULT_BACKDROP = "meadow";
+  static constexpr const char* BOSS_HIT = "BossHit";  // the boss's hit burst, as level files name it
   // A bonus flight: its sparks, their spacing and speed (the bonus is added when the
   // first could have flown the straight way at this speed).
   static constexpr int BONUS_SPARKS = 4;
@@ -85,13 +86,14 @@ class MonoUtils : public engine::Component, public ChainTemplates {
   void ShowColour(Sphere& sphere, int colour) override;
   // A ball in the hole shrinks and spins into it (SwallowSprite); with no art, nothing.
   void ShowSwallow(const Sphere& ball, const glm::vec3& hole) override;
+  // A template that plays the art's sequence once where it is made, then goes.
+  engine::Template Effect(const std::string& sequence, int sortingOrder = 5) const;
 
  private:
   void MakeBalls();
   void MakeEffects();
   void MakeFlights();
   engine::Template Ball(SphereKind kind, int variant = 0) const;
-  engine::Template Effect(const std::string& sequence, int sortingOrder = 5) const;
   engine::Template ItemOf(ItemKind kind) const;
 
   engine::ArtLibrary* art_;

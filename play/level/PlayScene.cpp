@@ -30,7 +30,7 @@ MainController& BuildPlayScene(engine::Scene& scene, const PlaySetup& setup) {
   camera.AddComponent<engine::Camera>().backgroundColor = engine::Color::Rgb(0x1B2530);
   camera.AddComponent<UICamera>();
 
-  scene.CreateObject("MonoUtils").AddComponent<MonoUtils>(setup.art, setup.colliders);
+  const MonoUtils& utils = scene.CreateObject("MonoUtils").AddComponent<MonoUtils>(setup.art, setup.colliders);
 
   // The shooter before the chains (made at level start): it looks at the pointer before
   // the chains move in a frame, as the player saw them.
@@ -72,6 +72,8 @@ MainController& BuildPlayScene(engine::Scene& scene, const PlaySetup& setup) {
       return name.empty() ? engine::Sprite{} : art->GetSprite(name);
     };
   ProjectileTemplates::Register(scene, shotPicture);
+  // What a level's bosses show where a hit lands ("explosion" in the level file).
+  scene.RegisterTemplate(MonoUtils::BOSS_HIT, utils.Effect("fx/bosshit"));
 
   // The cannon skin of the level (the shooter follows it as it settles).
   scene.CreateObject("GetCanonData").AddComponent<GetCanonData>().level = setup.level;

@@ -66,7 +66,9 @@ TEST(StarterLevelsTest, EveryPathFitsThePlayFieldWithItsGroovesApartAndClearOfTh
       for (std::size_t i = 1; i < p.size() && !OnScreen(p[i]); ++i) unseenAtEntry = s[i];
       // The entry rush of a new wave happens mostly out of sight.
       EXPECT_NEAR(unseenAtEntry, 6.0f, 1.5f) << "level " << n << " path " << k;
-      EXPECT_GE(visible, paths.size() == 1 ? 13.0f : 9.0f) << "level " << n << " path " << k;
+      // A boss takes the top of the field, so its level's path is shorter.
+      const float least = paths.size() == 2 || !level.sceneObjects.empty() ? 9.0f : 13.0f;
+      EXPECT_GE(visible, least) << "level " << n << " path " << k;
       for (std::size_t i = 0; i < p.size(); ++i) {
         EXPECT_GE(glm::length(p[i] - level.cannonPosition), CANNON_CLEARANCE) << "level " << n << " path " << k;
         for (std::size_t j = i + 1; j < p.size(); ++j) {

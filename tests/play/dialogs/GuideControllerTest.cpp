@@ -79,17 +79,23 @@ TEST_F(GuideControllerTest, TheLevelToTipTable) {
 // A tip about something the level does not hold (a boss, balloons, time bombs, ice) would
 // mislead the player: the level start passes the level and such a tip stays away.
 TEST_F(GuideControllerTest, ALevelsTipShowsOnlyWhenTheLevelHoldsWhatItSpeaksOf) {
-  auto withWave = [](const char* listBalls) {
+  auto withWave = [](const char* listBalls, const char* boss) {
     Attacks level;
     Attack wave;
     wave.listBalls = listBalls;
     level.attacks.push_back(wave);
+    if (*boss) {
+      SceneObject placed;
+      placed.kind = boss;
+      level.sceneObjects.push_back(placed);
+    }
     return level;
   };
   struct Case {
     int level;
     const char* listBalls;
     std::optional<Guide::Type> shown;
+    const char* boss = "";
   };
   const Case cases[] = {
       {2, "1 2 3", Guide::Type::TipSkipBall},  // the cannon's tips fit every level
@@ -100,9 +106,16 @@ TEST_F(GuideControllerTest, ALevelsTipShowsOnlyWhenTheLevelHoldsWhatItSpeaksOf) 
       {2500, "1 2i0", std::nullopt},
       {6, "1 2 3", std::nullopt},  // a boss tip on a level without a boss
       {8, "1 2 3", std::nullopt},  // balloons
+      {20, "1 2 3", Guide::Type::bossxanh, "BossManager"},
+      {20, "1 2 3", std::nullopt, "BossManager2"},  // a boss the tip does not speak of
+      {310, "1 2 3", Guide::Type::boss, "BossManager"},
+      {210, "1 2 3", Guide::Type::bossbang, "BossManager3"},
+      {120, "1 2 3", Guide::Type::banhno, "BossManager4"},
+      {120, "1 2 3", std::nullopt},
+      {6, "1 2 3", std::nullopt, "BossManager"},  // transforming bosses come later
   };
   for (const Case& c : cases) {
-    const Attacks level = withWave(c.listBalls);
+    const Attacks level = withWave(c.listBalls, c.boss);
     Tips().ShowForLevel(c.level, &level);
     Step();
     for (int i = 0; i < Guide::TYPE_COUNT; ++i) {

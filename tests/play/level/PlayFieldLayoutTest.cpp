@@ -184,7 +184,7 @@ TEST_F(PlayFieldLayoutTest, EveryLevelFileFitsTheFieldAtEveryScreenShape) {
 
 TEST_F(PlayFieldLayoutTest, TheHudStaysInItsBandsOnTheScreenAndTheFieldBetweenThem) {
   for (const glm::ivec2 size : SIZES) {
-    FieldCheck check(LEVELS_DIR, 20, size);  // a timed level: the countdown's badge too
+    FieldCheck check(LEVELS_DIR, 26, size);  // a timed level: the countdown's badge too
     const std::string where = SizeName(size);
     ASSERT_EQ(check.bands.size(), 2u);
     const Box header = check.bands[0].box, footer = check.bands[1].box;
