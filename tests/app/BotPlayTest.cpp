@@ -71,6 +71,44 @@ TEST_F(BotPlayTest, TheBotClearsEachOfTheFirstThreeLevelsForAtLeastEightSeedsInT
   }
 }
 
+// The boss levels are won the way their boss is beaten: the slime of level 20 by the
+// shots that reach it through the gaps in the chain, the storm of level 30 only by the
+// thunder balls its orbs load (each thunder shot is the one before a lost life).
+TEST_F(BotPlayTest, TheBotBeatsTheBossOfABossLevelTheWayThatBossLosesItsLives) {
+  struct Case {
+    int level;
+    std::uint64_t seed;
+    const char* boss;
+    int lives;
+    bool byThunder;
+  };
+  for (const Case& c : {Case{20, 1, "BossManager", 12, false}, Case{30, 1, "BossManagerDacBiet", 4, true}}) {
+    Options o = Level(c.level, c.seed);
+    o.bot = true;
+    const Run run = Play(o, "boss.jsonl");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto hits = run.Events("boss_hit");
+    ASSERT_EQ(hits.size(), static_cast<std::size_t>(c.lives)) << c.level;
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+      EXPECT_EQ(hits[i]["boss"], c.boss);
+      EXPECT_EQ(hits[i]["lives"], c.lives - 1 - static_cast<int>(i));
+    }
+    ASSERT_EQ(run.Events("boss_dead").size(), 1u);
+    const auto end = run.Events("level_end");
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_EQ(end[0]["won"], true);
+    EXPECT_EQ(end[0]["reason"], "boss");
+    EXPECT_GT(end[0]["t"].get<double>(), run.Events("boss_dead")[0]["t"].get<double>() + 1.9) << "the boss dies first";
+    int thunder = 0;
+    for (const auto& shot : run.Events("shot")) thunder += shot["kind"] == "Thunder";
+    if (c.byThunder) {
+      EXPECT_EQ(thunder, c.lives);
+    } else {
+      EXPECT_EQ(thunder, 0);
+    }
+  }
+}
+
 TEST_F(BotPlayTest, ARecordedBotGameReplaysEventForEvent) {
   Options recording = Level(2, 3);
   recording.bot = true;

@@ -11,6 +11,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/PlayInput.h"
+#include "bosses/BossManagers.h"
 #include "chain/GameState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -19,6 +20,7 @@
 #include "engine/render/FrameLoop.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
+#include "kit/scenes/Tags.h"
 #include "looks/art/ArtLibrary.h"
 #include "play/level/MainController.h"
 #include "play/level/PlayScene.h"
@@ -77,6 +79,58 @@ TEST(PlayScreenshotTest, ALevelInPlayShowsTheBotsShotInFlight) {
   const glm::vec2 at = camera->WorldToScreen(glm::vec2(ball));
   EXPECT_GT(Chroma(frame->At(static_cast<int>(at.x), static_cast<int>(at.y))), 0.3f);
   EXPECT_GT(scene.FindObjectOfType<SphereController>()->spheres.size(), 5u) << "the chain is on the field";
+}
+
+// Level 20 played to its end by the bot in the window: the boss shows in its place over the
+// chain, a frame with its bar and a projectile on the way to the cannon is written, and the
+// level is won by the boss's death.
+TEST(PlayScreenshotTest, TheBotBeatsLevelTwentysBossInTheWindow) {
+  constexpr std::uint64_t SEED = 1;
+  engine::Time::Reset();
+  engine::Input::Reset();
+  engine::Random::Seed(SEED);
+  engine::testing::ScreenshotWindow screen;
+  std::string error;
+  ASSERT_TRUE(screen.Open({540, 960}, error)) << error;
+  engine::ArtLibrary art;
+  engine::Scene scene("Play");
+  PlaySetup setup;
+  setup.level = 20;
+  setup.levelsDir = FindLevelsDir();
+  setup.art = &art;
+  MainController& level = BuildPlayScene(scene, setup);
+  engine::FrameLoop& loop = screen.Run(scene);
+  Options options;
+  options.bot = true;
+  PlayInput input(options);
+  ASSERT_TRUE(input.Begin("20", SEED)) << input.Error();
+  loop.SetStepHook([&](std::int64_t step, const engine::PointerFrame& live) { return input.Next(step, live, scene); });
+
+  engine::testing::TempDir dir;
+  const std::filesystem::path path = engine::testing::ShotPath(dir.Path(), "boss_level.png");
+  bool written = false;
+  engine::Time::Reset();
+  for (;;) {
+    loop.Step();
+    ASSERT_TRUE(level.loadError.empty()) << level.loadError;
+    const BossManager* boss = BossManager::instance.Get();
+    ASSERT_NE(boss, nullptr);
+    if (boss->HasWon()) break;
+    ASSERT_LT(engine::Time::time, 120) << "the boss still has " << boss->lives << " lives";
+    const engine::GameObject* shot = scene.FindWithTag(Tags::CANNON_BLOCKER);
+    if (written || !shot || !boss->Object().ActiveInHierarchy() || shot->Position().y > 0.5f) continue;
+    const std::optional<engine::Image> frame = loop.DrawAndCapture();
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(frame->WritePng(path.string()));
+    written = true;
+    // The green boss is drawn where it stands.
+    const glm::vec2 at = engine::Camera::Main(scene)->WorldToScreen(glm::vec2(boss->Object().Position()));
+    const engine::Color body = frame->At(static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_GT(body.g, body.r) << "not the slime's green at the boss";
+    EXPECT_GT(Chroma(body), 0.3f);
+  }
+  EXPECT_TRUE(written) << "no projectile came at the cannon while the boss showed";
+  EXPECT_TRUE(level.isWin);
 }
 
 }  // namespace
