@@ -403,6 +403,20 @@ void ReadSceneField(Reader& r, const json& value, const SceneField& spec, const 
     float read = 0;
     r.Number(wrapped, spec.name, field, read, spec.lo, spec.hi, spec.rule);
     if (!r.Failed()) object.numbers[spec.name] = read;
+  } else if (spec.type == Type::Point) {
+    glm::vec3 p;
+    if (r.Point(value, field, p)) object.points[spec.name] = {p};
+  } else if (spec.type == Type::Points) {
+    if (!value.is_array()) return r.Fail(field, "expected a list of points [x, y], got " + TypeName(value));
+    if (value.empty() || value.size() > SceneKinds::MAX_POINTS)
+      return r.Fail(field, fmt::format("has {} points; a list has 1 to {}", value.size(), SceneKinds::MAX_POINTS));
+    std::vector<glm::vec3> read;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      glm::vec3 p;
+      if (!r.Point(value[i], fmt::format("{}[{}]", field, i), p)) return;
+      read.push_back(p);
+    }
+    object.points[spec.name] = std::move(read);
   } else {
     std::string read;
     if (ReadName(r, value, field, read)) object.names[spec.name] = std::move(read);

@@ -84,6 +84,18 @@ const std::string& SceneObject::Name(std::string_view field) const {
   return it == names.end() ? none : it->second;
 }
 
+std::optional<glm::vec3> SceneObject::PointOf(std::string_view field) const {
+  auto it = points.find(field);
+  if (it == points.end() || it->second.empty()) return std::nullopt;
+  return it->second.front();
+}
+
+const std::vector<glm::vec3>& SceneObject::PointsOf(std::string_view field) const {
+  static const std::vector<glm::vec3> none;
+  auto it = points.find(field);
+  return it == points.end() ? none : it->second;
+}
+
 const std::vector<SceneKind>& SceneKinds::All() {
   static const std::vector<SceneKind> kinds = MakeKinds();
   return kinds;

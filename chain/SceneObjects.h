@@ -18,6 +18,8 @@ struct SceneField {
     Number,    // any number
     Template,  // the name of a template the play scene registers (an effect, a projectile)
     Object,    // the `id` of another object of the section, of the family `family`
+    Point,     // a point [x, y] or [x, y, z] (a boss's stops, a spawn point)
+    Points,    // a list of 1 to MAX_POINTS points (a mover's path, spawn points)
   };
 
   const char* name;
@@ -26,7 +28,7 @@ struct SceneField {
   std::optional<double> byDefault = {};   // a number's value when left out; none: required
   const char* rule = "";                  // why a number must lie in its range
   const char* family = "";                // what an Object field must name
-  bool required = false;                  // for a Template or Object field
+  bool required = false;                  // for a Template, Object, Point or Points field
 };
 
 struct SceneKind {
@@ -48,16 +50,22 @@ struct SceneObject {
   std::map<std::string, float, std::less<>> numbers;
   // The Template and Object fields that are set.
   std::map<std::string, std::string, std::less<>> names;
+  // The Point fields (one point each) and Points fields that are set.
+  std::map<std::string, std::vector<glm::vec3>, std::less<>> points;
 
   // The field's value; 0 or empty when the kind has no such field or it is not set.
   float Number(std::string_view field) const;
   const std::string& Name(std::string_view field) const;
+  // A Point field's point or a Points field's list; none or empty when it is not set.
+  std::optional<glm::vec3> PointOf(std::string_view field) const;
+  const std::vector<glm::vec3>& PointsOf(std::string_view field) const;
 };
 
 class SceneKinds {
  public:
   static constexpr std::size_t MAX_OBJECTS = 200;
   static constexpr std::size_t MAX_NAME_BYTES = 64;  // an id or a template name
+  static constexpr std::size_t MAX_POINTS = 32;      // in a Points field
   static constexpr int MAX_LIVES = 1000;
   static constexpr double MAX_SECONDS = 600;
 

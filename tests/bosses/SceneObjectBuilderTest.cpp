@@ -97,13 +97,15 @@ TEST_F(BossTest, EveryKindOfTheLevelFormatIsBuilt) {
   for (const SceneKind& kind : SceneKinds::All()) {
     TearDown();
     SetUp();
-    SceneObject object{kind.name, "", glm::vec3(0), {}, {}};
+    SceneObject object{kind.name, "", glm::vec3(0), {}, {}, {}};
     for (const SceneField& field : kind.fields) {
       if (field.type == SceneField::Type::Whole || field.type == SceneField::Type::Number)
         object.numbers[field.name] = static_cast<float>(field.byDefault.value_or(field.lo));
       if (field.type == SceneField::Type::Object) object.names[field.name] = "target";
+      if (field.type == SceneField::Type::Point) object.points[field.name] = {glm::vec3(0)};
+      if (field.type == SceneField::Type::Points) object.points[field.name] = {glm::vec3(0), glm::vec3(1, 0, 0)};
     }
-    SceneObject target{"BossManager2", "target", glm::vec3(0), {{"lives", 1}}, {}};
+    SceneObject target{"BossManager2", "target", glm::vec3(0), {{"lives", 1}}, {}, {}};
     const SceneObjectBuilder::Placed placed = SceneObjectBuilder::Place(*scene, {target, object});
     ASSERT_EQ(placed.problem, "") << kind.name;
     EXPECT_NE(placed.objects[1]->GetComponent<engine::Component>(), nullptr) << kind.name << " is placed empty";

@@ -81,10 +81,21 @@ inline std::optional<std::string> SceneOutOfLimits(const std::vector<SceneObject
       if (!spec) return "a number that is no field: " + engine::SafeUtf8(name);
       if (!(value >= spec->lo && value <= spec->hi)) return fmt::format("{}.{} is {}", o.kind, name, value);
     }
+    for (const auto& [name, list] : o.points) {
+      const SceneField* spec = kind->Field(name);
+      if (!spec || (spec->type != SceneField::Type::Point && spec->type != SceneField::Type::Points))
+        return "points that are no field: " + engine::SafeUtf8(name);
+      const std::size_t most = spec->type == SceneField::Type::Point ? 1 : SceneKinds::MAX_POINTS;
+      if (list.empty() || list.size() > most) return fmt::format("{}.{} has {} points", o.kind, name, list.size());
+      for (const glm::vec3& p : list)
+        if (!Finite(p)) return fmt::format("{}.{} has a point out of range", o.kind, name);
+    }
     for (const SceneField& f : kind->fields) {
       const bool number = f.type == SceneField::Type::Whole || f.type == SceneField::Type::Number;
+      const bool point = f.type == SceneField::Type::Point || f.type == SceneField::Type::Points;
       if (number && !o.numbers.count(f.name)) return fmt::format("{}.{} not filled in", o.kind, f.name);
-      if (!number && f.required && o.Name(f.name).empty()) return fmt::format("{}.{} missing", o.kind, f.name);
+      if (!number && f.required && (point ? o.PointsOf(f.name).empty() : o.Name(f.name).empty()))
+        return fmt::format("{}.{} missing", o.kind, f.name);
       if (f.type == SceneField::Type::Whole && o.Number(f.name) != std::floor(o.Number(f.name))) return std::string("a whole number with a fraction");
       const std::string& name = o.Name(f.name);
       if (name.size() > SceneKinds::MAX_NAME_BYTES) return std::string("a long name");
