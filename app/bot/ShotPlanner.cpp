@@ -9,6 +9,7 @@
 #include "bosses/BossManagers.h"
 #include "bosses/MoveDown.h"
 #include "bosses/ProjectileTemplates.h"
+#include "bosses/StraightProjectile.h"
 #include "chain/Sphere.h"
 #include "chain/SphereController.h"
 #include "engine/physics/CircleCollider.h"
@@ -135,6 +136,17 @@ void ShotPlanner::FindTargets() {
     const MoveDown* drop = orb->GetComponent<MoveDown>();
     if (orb->IsDestroyed() || !orb->ActiveInHierarchy() || !drop || drop->FallsAt() - engine::Time::time < ORB_MARGIN) continue;
     targets_.push_back({orb->Position(), ORB_TOUCH, THUNDER_ORB, SPECIAL_ON_ITEM});
+  }
+  // A shot ends on a blocking ball flying at the cannon, and spares the cannon its stop: aim
+  // where the two meet, head on.
+  for (const engine::GameObject* blocker : scene.FindGameObjectsWithTag(Tags::CANNON_BLOCKER)) {
+    const StraightProjectile* flight = blocker->GetComponent<StraightProjectile>();
+    if (blocker->IsDestroyed() || !flight || flight->IsSpent()) continue;
+    glm::vec3 at = blocker->Position();
+    const glm::vec3 heading = SafeNormalize(glm::vec3(flight->x - at.x, flight->y - at.y, 0));
+    const float closing = Sphere::FLYING_SPEED * shooter_.shotSpeedFactor + flight->speed;
+    at += heading * flight->speed * (glm::length(glm::vec3(at.x - pivot_.x, at.y - pivot_.y, 0)) / closing);
+    targets_.push_back({at, ORB_TOUCH, SHOT_DOWN, SPECIAL_ON_ITEM});
   }
   // The bosses a shot hurts by touching them; the others take their lives from the chain.
   const auto add = [this](const BossManagerBase* boss, bool thunderOnly) {

@@ -53,6 +53,8 @@ class ShotPlanner {
   static constexpr float BOSS_HIT = 95;
   // A thunder orb a boss lets fall: the thunder ball it loads is what hurts a storm boss.
   static constexpr float THUNDER_ORB = 90;
+  // A blocking ball shot down before it stops the cannon firing.
+  static constexpr float SHOT_DOWN = 55;
 
   // `field` is the part of the world the shot may cross before it leaves the play field.
   ShotPlanner(const BallShooter& shooter, std::vector<SphereController*> chains, const engine::Rect& field);
