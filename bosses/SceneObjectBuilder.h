@@ -4,9 +4,10 @@
 // managers that balls touch and a picture child whose skeleton plays the boss's clips;
 // each health bar as an object with its component and a world-space filled bar of the
 // looks' bar pictures, drawn BAR_SCALE times their size over the bosses; each appearance
-// delay as an object with its component; the turret with
-// its picture and its muzzle; each cannon mover as a button (a PointerRegion on a trigger
-// of its `radius`) with its picture. An object that an appearance delay shows starts hidden. Objects are made in the file's order.
+// delay as an object with its component; the turret with its picture and its muzzle; each
+// cannon mover as a button (a PointerRegion on a trigger of its `radius`) with its picture.
+// An object that an appearance delay shows starts hidden. Objects are made in the file's
+// order.
 #include <functional>
 #include <memory>
 #include <string>
