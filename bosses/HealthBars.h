@@ -1,7 +1,8 @@
 #pragma once
 // The health bars, one kind for each boss manager: every frame (late) `hearth` and `maxHearth`
 // take the boss's `lives` and `maxlife`, and the bar is filled to hearth / maxHearth (0 to
-// 1). The bar picture is a filled image on the same object, when it has one. A bar whose
+// 1). The bar shown is whichever the same object has: an interface filled image or a
+// world-space filled bar (the scene-object builder gives placed bars the latter). A bar whose
 // boss is not in the level stays as it was placed; one whose boss has not had its first
 // frame yet (no maxlife) shows full.
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/FilledBar.h"
 #include "engine/ui/UiImage.h"
 
 template <class Manager>
@@ -17,6 +19,7 @@ class BossHealthBar : public engine::Component {
  public:
   static inline float hearth = 0;  // the boss's lives, as the bar last read them
   engine::Ref<engine::UiImage> HealthBar;
+  engine::Ref<engine::FilledBar> worldBar;
   float maxHearth = 0;
 
   // What the bar shows, 0 to 1.
@@ -24,6 +27,7 @@ class BossHealthBar : public engine::Component {
 
   void Start() override {
     HealthBar = Object().GetComponent<engine::UiImage>();
+    worldBar = Object().GetComponent<engine::FilledBar>();
     Read();
   }
   // After the frame's updates, so the bar shows this frame's hits whichever was made first.
@@ -37,6 +41,7 @@ class BossHealthBar : public engine::Component {
     maxHearth = static_cast<float>(boss->maxlife);
     fill_ = maxHearth > 0 ? std::clamp(hearth / maxHearth, 0.0f, 1.0f) : 1.0f;
     if (engine::UiImage* bar = HealthBar.Get()) bar->fillAmount = fill_;
+    if (engine::FilledBar* bar = worldBar.Get()) bar->fillAmount = fill_;
   }
 
   float fill_ = 1;

@@ -19,6 +19,7 @@
 #include "bosses/HealthBars.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/render/FilledBar.h"
 #include "shooter/MoveCannonButtons.h"
 #include "shooter/PointerRegion.h"
 #include "shooter/QuaySung.h"
@@ -46,7 +47,9 @@ void BuildBoss(engine::GameObject& boss, const SceneObject& o, const SceneObject
   boss.GetComponent<BossManagerBase>()->skeletonAnimation = &skeleton;
 }
 
-void BuildBar(engine::GameObject& bar, std::string_view kind) {
+void BuildBar(engine::GameObject& bar, std::string_view kind, const SceneObjectBuilder::Looks& looks) {
+  bar.AddComponent<engine::FilledBar>(looks.barFrame, looks.barFill, 1.0f, SceneObjectBuilder::BAR_SCALE).sortingOrder =
+      SceneObjectBuilder::BAR_SORTING_ORDER;
   if (kind == "HealthBoss") bar.AddComponent<HealthBoss>();
   if (kind == "HealthBoss2") bar.AddComponent<HealthBoss2>();
   if (kind == "HearthBoss3") bar.AddComponent<HearthBoss3>();
@@ -141,7 +144,8 @@ void BuildMover(engine::GameObject& button, const SceneObject& o, const SceneObj
 }  // namespace
 
 SceneObjectBuilder::Placed SceneObjectBuilder::Place(engine::Scene& scene, const std::vector<SceneObject>& objects,
-                                                     const RigFor& rigFor) {
+                                                     const Looks& looks) {
+  const RigFor& rigFor = looks.rigFor;
   for (std::size_t i = 0; i < objects.size(); ++i)
     for (const SceneField& field : SceneKinds::Find(objects[i].kind)->fields)
       if (field.type == SceneField::Type::Template)
@@ -155,7 +159,7 @@ SceneObjectBuilder::Placed SceneObjectBuilder::Place(engine::Scene& scene, const
     engine::GameObject& made = scene.Instantiate(
         [&](engine::GameObject& object) {
           if (family == "boss") BuildBoss(object, o, rigFor);
-          if (family == "bar") BuildBar(object, o.kind);
+          if (family == "bar") BuildBar(object, o.kind, looks);
           if (family == "turret") BuildTurret(object, o, rigFor);
           if (family == "mover") BuildMover(object, o, rigFor);
         },

@@ -2,9 +2,12 @@
 // Places a level's scene objects (Attacks::sceneObjects, docs/levels.md) in the play
 // scene: each boss as an object at its position with its manager, a trigger for the
 // managers that balls touch and a picture child whose skeleton plays the boss's clips;
-// each health bar and appearance delay as an object with its component; the turret with
-// its picture and its muzzle; each cannon mover as a button (a PointerRegion on a trigger
-// of its `radius`) with its picture. An object that an appearance delay shows starts hidden. Objects are made in the file's order.
+// each health bar as an object with its component and a world-space filled bar of the
+// looks' bar pictures, drawn BAR_SCALE times their size over the bosses; each appearance
+// delay as an object with its component; the turret with its picture and its muzzle; each
+// cannon mover as a button (a PointerRegion on a trigger of its `radius`) with its picture.
+// An object that an appearance delay shows starts hidden. Objects are made in the file's
+// order.
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,15 +18,25 @@
 #include "engine/anim/SkeletonRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
 
 class SceneObjectBuilder {
  public:
   static constexpr const char* PICTURE = "Picture";  // the boss's (or turret's) picture child
   static constexpr const char* MUZZLE = "Muzzle";     // the turret's muzzle child, where bullets start
   static constexpr float MUZZLE_OFFSET = 0.4f;        // up the turret's barrel
+  // The health bars are drawn this much larger than their pictures, to be read on a phone.
+  static constexpr float BAR_SCALE = 1.2f;
+  static constexpr int BAR_SORTING_ORDER = 10;  // over the bosses at its depth
 
   // The figure a boss of manager kind `kind` is drawn with; null draws nothing.
   using RigFor = std::function<std::shared_ptr<engine::SkeletonRig>(std::string_view kind)>;
+
+  // How the placed objects are drawn; the defaults draw nothing (headless play).
+  struct Looks {
+    RigFor rigFor;
+    engine::Sprite barFrame{}, barFill{};  // a health bar's frame and its fill
+  };
 
   struct Placed {
     // Why nothing was placed, as "scene[0].explosion: ..."; empty when all was.
@@ -32,5 +45,6 @@ class SceneObjectBuilder {
   };
 
   // Every template an object names must be registered on `scene`, or nothing is placed.
-  static Placed Place(engine::Scene& scene, const std::vector<SceneObject>& objects, const RigFor& rigFor = {});
+  static Placed Place(engine::Scene& scene, const std::vector<SceneObject>& objects, const Looks& looks);
+  static Placed Place(engine::Scene& scene, const std::vector<SceneObject>& objects) { return Place(scene, objects, Looks()); }
 };

@@ -5,7 +5,6 @@
 #include <functional>
 #include <numbers>
 
-#include "app/gallery/GalleryBar.h"
 #include "app/gallery/GalleryChain.h"
 #include "app/gallery/GalleryLabel.h"
 #include "app/gallery/GalleryMotion.h"
@@ -13,6 +12,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FilledBar.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SequenceSprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -266,9 +266,9 @@ void BossPage(PageBuilder& page, const std::string& family) {
   page.Rig(rig, mid - glm::vec2(0, last.size * 0.08f), last.size / rig->WorldSize()).SetAnimation(1, "idle", true);
   GameObject& bar = page.Object("Bar", mid + glm::vec2(0, last.size * 0.55f), Z_OVER);
   bar.SetLocalScale(0.8f);
-  engine::Ref<GalleryBar> drawn(&bar.AddComponent<GalleryBar>(art.GetSprite("bar/frame"), art.GetSprite("bar/fill"), 1.0f));
+  engine::Ref<engine::FilledBar> drawn(&bar.AddComponent<engine::FilledBar>(art.GetSprite("bar/frame"), art.GetSprite("bar/fill"), 1.0f));
   bar.AddComponent<GalleryTicker>(0.5f, [drawn](int n) {
-    if (auto* b = drawn.Get()) b->fill = static_cast<float>(10 - n % 11) / 10;
+    if (auto* b = drawn.Get()) b->fillAmount = static_cast<float>(10 - n % 11) / 10;
   });
   page.Label("in play: " + family.substr(5) + " under its bar", mid - glm::vec2(0, last.size / 2 + LABEL_HEIGHT * 0.7f));
 }
@@ -301,7 +301,7 @@ void ShotsPage(PageBuilder& page) {
     const glm::vec2 at(i < 2 ? -1.05f : 1.05f, -2.2f - 0.6f * static_cast<float>(i % 2));
     GameObject& bar = page.Object("Bar", at, Z_BALL);
     bar.SetLocalScale(0.7f);
-    bar.AddComponent<GalleryBar>(art.GetSprite("bar/frame"), art.GetSprite("bar/fill"), fills[i]);
+    bar.AddComponent<engine::FilledBar>(art.GetSprite("bar/frame"), art.GetSprite("bar/fill"), fills[i]);
     page.Label("bar " + std::to_string(static_cast<int>(fills[i] * 100)) + "%", at - glm::vec2(0, 0.22f));
   }
 }

@@ -86,9 +86,8 @@ class MainController : public BaseController,
   // the scene can show a message (the window), tells the player why and goes back to the
   // map when it is dismissed.
   std::string loadError;
-  // The figures the level's bosses are drawn with, by manager kind; none draws no boss
-  // (headless play).
-  SceneObjectBuilder::RigFor bossRigs;
+  // How the level's bosses and their bars are drawn; the defaults draw none (headless play).
+  SceneObjectBuilder::Looks bossLooks;
 
   // The level ended (once), or failed to load.
   engine::Event<> onLevelEnd;

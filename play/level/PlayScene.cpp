@@ -63,7 +63,8 @@ MainController& BuildPlayScene(engine::Scene& scene, const PlaySetup& setup) {
   main.timePickup = TimePickup::Template(setup.art, setup.colliders);
   main.sphereControllersObject = &holder;
   if (engine::ArtLibrary* art = setup.art)
-    main.bossRigs = [art](std::string_view kind) { return art->RigFor(kind); };
+    main.bossLooks = {[art](std::string_view kind) { return art->RigFor(kind); }, art->GetSprite("bar/frame"),
+                      art->GetSprite("bar/fill")};
   // The projectiles a level's bosses and shooters fire, by name; drawn where there is art.
   ProjectileTemplates::PictureFor shotPicture;
   if (engine::ArtLibrary* art = setup.art)

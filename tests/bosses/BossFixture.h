@@ -82,8 +82,7 @@ class BossTest : public ::testing::Test {
     const LevelLoad load = LevelLoader::Parse(text, "boss.json");
     EXPECT_TRUE(load) << load.error;
     if (!load) return {};
-    return SceneObjectBuilder::Place(*scene, load.attacks->sceneObjects,
-                                     [](std::string_view) { return std::make_shared<BossRig>(); });
+    return SceneObjectBuilder::Place(*scene, load.attacks->sceneObjects, looks);
   }
   template <class T>
   T& PlaceOne(const std::string& object) {
@@ -130,6 +129,8 @@ class BossTest : public ::testing::Test {
 
   engine::NullAudioBackend audio;
   FakeLevel level;
+  // What Place draws the objects with: no bar pictures unless a test gives some.
+  SceneObjectBuilder::Looks looks{.rigFor = [](std::string_view) { return std::make_shared<BossRig>(); }};
   std::unique_ptr<engine::Scene> scene;
 };
 

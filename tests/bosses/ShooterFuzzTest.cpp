@@ -77,9 +77,9 @@ TEST_F(ShotsTest, DamagedShooterSectionsAreRefusedOrPlayedAndTheirProjectilesEnd
     TearDown();
     SetUp();
     engine::Random::Seed(static_cast<std::uint64_t>(run));
-    const std::string problem = SceneObjectBuilder::Place(*scene, load.attacks->sceneObjects, [](std::string_view) {
+    const std::string problem = SceneObjectBuilder::Place(*scene, load.attacks->sceneObjects, {.rigFor = [](std::string_view) {
                               return std::make_shared<ShooterRig>();
-                            }).problem;
+                            }}).problem;
     EXPECT_TRUE(run > 0 || problem.empty()) << problem;
     if (!problem.empty()) continue;
     ++played;

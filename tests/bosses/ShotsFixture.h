@@ -52,7 +52,7 @@ class ShotsTest : public BossTest {
     EXPECT_TRUE(load) << load.error;
     if (!load) return {};
     return SceneObjectBuilder::Place(*scene, load.attacks->sceneObjects,
-                                     [](std::string_view) { return std::make_shared<ShooterRig>(); });
+                                     {.rigFor = [](std::string_view) { return std::make_shared<ShooterRig>(); }});
   }
 
   // A copy of `templateName` at `at`.
