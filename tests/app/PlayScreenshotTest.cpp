@@ -33,26 +33,41 @@ namespace {
 
 float Chroma(const engine::Color& c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
 
-TEST(PlayScreenshotTest, ALevelInPlayShowsTheBotsShotInFlight) {
-  engine::Time::Reset();
-  engine::Input::Reset();
-  engine::Random::Seed(3);
+// A level of the shipped set in a window of `size`, played by the bot from `seed`.
+class BotInWindow : public ::testing::Test {
+ protected:
+  void Start(int levelNumber, std::uint64_t seed, glm::ivec2 size) {
+    engine::Time::Reset();
+    engine::Input::Reset();
+    engine::Random::Seed(seed);
+    std::string error;
+    ASSERT_TRUE(screen.Open(size, error)) << error;
+    PlaySetup setup;
+    setup.level = levelNumber;
+    setup.levelsDir = FindLevelsDir();
+    setup.art = &art;
+    level = &BuildPlayScene(scene, setup);
+    loop = &screen.Run(scene);
+    Options options;
+    options.bot = true;
+    input = std::make_unique<PlayInput>(options);
+    ASSERT_TRUE(input->Begin(std::to_string(levelNumber), seed)) << input->Error();
+    loop->SetStepHook([this](std::int64_t step, const engine::PointerFrame& live) { return input->Next(step, live, scene); });
+    engine::Time::Reset();
+  }
+
   engine::testing::ScreenshotWindow screen;
-  std::string error;
-  ASSERT_TRUE(screen.Open({engine::Screen::DESIGN_WIDTH, engine::Screen::DESIGN_HEIGHT}, error)) << error;
   engine::ArtLibrary art;
-  engine::Scene scene("Play");
-  PlaySetup setup;
-  setup.level = 1;
-  setup.levelsDir = FindLevelsDir();
-  setup.art = &art;
-  MainController& level = BuildPlayScene(scene, setup);
-  engine::FrameLoop& loop = screen.Run(scene);
-  Options options;
-  options.bot = true;
-  PlayInput input(options);
-  ASSERT_TRUE(input.Begin("1", 3)) << input.Error();
-  loop.SetStepHook([&](std::int64_t step, const engine::PointerFrame& live) { return input.Next(step, live, scene); });
+  engine::Scene scene{"Play"};
+  MainController* level = nullptr;
+  engine::FrameLoop* loop = nullptr;
+  std::unique_ptr<PlayInput> input;
+};
+
+using PlayScreenshotTest = BotInWindow;
+
+TEST_F(PlayScreenshotTest, ALevelInPlayShowsTheBotsShotInFlight) {
+  ASSERT_NO_FATAL_FAILURE(Start(1, 3, {engine::Screen::DESIGN_WIDTH, engine::Screen::DESIGN_HEIGHT}));
 
   // Into the game, to a shot half way up the field.
   auto flying = [] {
@@ -60,18 +75,17 @@ TEST(PlayScreenshotTest, ALevelInPlayShowsTheBotsShotInFlight) {
     const Sphere* ball = shooter ? shooter->flyingBall.Get() : nullptr;
     return ball && ball->status == Sphere::Status::Flying && ball->Location().y > 0 ? ball : nullptr;
   };
-  engine::Time::Reset();
   while (engine::Time::time < 8 || !flying()) {
     ASSERT_LT(engine::Time::time, 60) << "no shot in flight";
-    loop.Step();
+    loop->Step();
   }
-  ASSERT_TRUE(level.loadError.empty());
+  ASSERT_TRUE(level->loadError.empty());
   const glm::vec3 ball = flying()->Location();
   engine::testing::TempDir dir;
   const std::filesystem::path path = engine::testing::ShotPath(dir.Path(), "play_in_flight.png");
-  ASSERT_TRUE(engine::RunForScreenshot(loop, 0, path.string()));
+  ASSERT_TRUE(engine::RunForScreenshot(*loop, 0, path.string()));
   EXPECT_TRUE(std::filesystem::exists(path));
-  const std::optional<engine::Image> frame = loop.DrawAndCapture();
+  const std::optional<engine::Image> frame = loop->DrawAndCapture();
   ASSERT_TRUE(frame);
 
   // The shot is drawn where it flies: a strongly coloured ball over the backdrop.
@@ -84,42 +98,21 @@ TEST(PlayScreenshotTest, ALevelInPlayShowsTheBotsShotInFlight) {
 // Level 20 played to its end by the bot in the window: the boss shows in its place over the
 // chain, a frame with its bar and a projectile on the way to the cannon is written, and the
 // level is won by the boss's death.
-TEST(PlayScreenshotTest, TheBotBeatsLevelTwentysBossInTheWindow) {
-  constexpr std::uint64_t SEED = 1;
-  engine::Time::Reset();
-  engine::Input::Reset();
-  engine::Random::Seed(SEED);
-  engine::testing::ScreenshotWindow screen;
-  std::string error;
-  ASSERT_TRUE(screen.Open({540, 960}, error)) << error;
-  engine::ArtLibrary art;
-  engine::Scene scene("Play");
-  PlaySetup setup;
-  setup.level = 20;
-  setup.levelsDir = FindLevelsDir();
-  setup.art = &art;
-  MainController& level = BuildPlayScene(scene, setup);
-  engine::FrameLoop& loop = screen.Run(scene);
-  Options options;
-  options.bot = true;
-  PlayInput input(options);
-  ASSERT_TRUE(input.Begin("20", SEED)) << input.Error();
-  loop.SetStepHook([&](std::int64_t step, const engine::PointerFrame& live) { return input.Next(step, live, scene); });
-
+TEST_F(PlayScreenshotTest, TheBotBeatsLevelTwentysBossInTheWindow) {
+  ASSERT_NO_FATAL_FAILURE(Start(20, 1, {540, 960}));
   engine::testing::TempDir dir;
   const std::filesystem::path path = engine::testing::ShotPath(dir.Path(), "boss_level.png");
   bool written = false;
-  engine::Time::Reset();
   for (;;) {
-    loop.Step();
-    ASSERT_TRUE(level.loadError.empty()) << level.loadError;
+    loop->Step();
+    ASSERT_TRUE(level->loadError.empty()) << level->loadError;
     const BossManager* boss = BossManager::instance.Get();
     ASSERT_NE(boss, nullptr);
     if (boss->HasWon()) break;
     ASSERT_LT(engine::Time::time, 120) << "the boss still has " << boss->lives << " lives";
     const engine::GameObject* shot = scene.FindWithTag(Tags::CANNON_BLOCKER);
     if (written || !shot || !boss->Object().ActiveInHierarchy() || shot->Position().y > 0.5f) continue;
-    const std::optional<engine::Image> frame = loop.DrawAndCapture();
+    const std::optional<engine::Image> frame = loop->DrawAndCapture();
     ASSERT_TRUE(frame);
     ASSERT_TRUE(frame->WritePng(path.string()));
     written = true;
@@ -128,9 +121,15 @@ TEST(PlayScreenshotTest, TheBotBeatsLevelTwentysBossInTheWindow) {
     const engine::Color body = frame->At(static_cast<int>(at.x), static_cast<int>(at.y));
     EXPECT_GT(body.g, body.r) << "not the slime's green at the boss";
     EXPECT_GT(Chroma(body), 0.3f);
+    // Its bar is drawn over it, filled from the left in red.
+    const engine::GameObject* bar = scene.Find("HealthBoss");
+    ASSERT_NE(bar, nullptr);
+    const glm::vec2 filled = engine::Camera::Main(scene)->WorldToScreen(glm::vec2(bar->Position()) - glm::vec2(0.6f, 0));
+    const engine::Color red = frame->At(static_cast<int>(filled.x), static_cast<int>(filled.y));
+    EXPECT_GT(red.r, red.g + 0.3f) << "no red fill at the bar's left";
   }
   EXPECT_TRUE(written) << "no projectile came at the cannon while the boss showed";
-  EXPECT_TRUE(level.isWin);
+  EXPECT_TRUE(level->isWin);
 }
 
 }  // namespace
