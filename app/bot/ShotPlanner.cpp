@@ -26,6 +26,8 @@ constexpr float ITEM_TOUCH = Sphere::RADIUS + 0.3f;
 constexpr float ORB_TOUCH = Sphere::RADIUS + ProjectileTemplates::RADIUS;
 // An orb about to fall is gone before the shot, fired after the hand's moment, gets there.
 constexpr float ORB_MARGIN = 0.6f;
+// An obstacle's reach when it has no round body.
+constexpr float OBSTACLE_RADIUS = 0.35f;
 
 int CountAhead(const Sphere* from, SphereKind kind) {
   int n = 0;
@@ -137,6 +139,15 @@ void ShotPlanner::FindTargets() {
     if (orb->IsDestroyed() || !orb->ActiveInHierarchy() || !drop || drop->FallsAt() - engine::Time::time < ORB_MARGIN) continue;
     targets_.push_back({orb->Position(), ORB_TOUCH, THUNDER_ORB, SPECIAL_ON_ITEM});
   }
+  // An obstacle takes the shot and gives nothing back: a shot spent on one is a ball thrown
+  // away, and what stands behind it is out of reach.
+  for (const char* tag : {Tags::OBSTACLE, Tags::BREAKABLE})
+    for (const engine::GameObject* obstacle : scene.FindGameObjectsWithTag(tag)) {
+      if (obstacle->IsDestroyed() || !obstacle->ActiveInHierarchy()) continue;
+      const auto* body = obstacle->GetComponent<engine::CircleCollider>();
+      const float reach = Sphere::RADIUS + (body ? body->Radius() * obstacle->LossyScale().x : OBSTACLE_RADIUS);
+      targets_.push_back({obstacle->Position(), reach, MISS, MISS});
+    }
   // A shot ends on a blocking ball flying at the cannon, and spares the cannon its stop: aim
   // where the two meet, head on.
   for (const engine::GameObject* blocker : scene.FindGameObjectsWithTag(Tags::CANNON_BLOCKER)) {
@@ -361,7 +372,7 @@ std::vector<PlannedShot> ShotPlanner::Plan(SphereKind kind, SphereKind next) {
     }
   }
   for (const Target& target : targets_)
-    if (field_.Contains({target.at.x, target.at.y})) shots.push_back(Evaluate(kind, target.at));
+    if (target.plainValue > MISS && field_.Contains({target.at.x, target.at.y})) shots.push_back(Evaluate(kind, target.at));
   for (const Boss& boss : bosses_)
     if (!boss.thunderOnly || kind == SphereKind::Thunder) shots.push_back(Evaluate(kind, boss.at));
   AddThrowAways(kind, shots);
