@@ -7,6 +7,7 @@
 //
 // Balls of a chain live under the chain's holder, which stays at the world origin,
 // unturned and unscaled, so a chain ball's local position is its world position.
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Tween.h"
+#include "kit/scenes/Tags.h"
 
 class SphereController;
 class Waypoints;
@@ -43,6 +45,10 @@ class Sphere : public engine::Component {
   static constexpr float ICE_OFFSET = 0.27f;
   static constexpr float SHRINK_TIME = 0.4f;  // an exploding ball shrinks away
   static constexpr float WAITING_SPIN = 500, FLYING_SPIN = 200, JOINING_SPIN = -200, ROLL_RATE = 160;
+  // The tags of what a shot in the air ends on besides chain balls: pickups, boss shots,
+  // obstacles (EndShotOn says what each does).
+  static constexpr std::array<const char*, 6> SHOT_ENDERS = {Tags::ITEM,           Tags::TIME_PICKUP, Tags::BOMB_ITEM,
+                                                             Tags::CANNON_BLOCKER, Tags::OBSTACLE,    Tags::BREAKABLE};
 
   // The shooter's aim, which waiting and flying balls spin by; the shooter keeps it
   // current. Straight up until it does.

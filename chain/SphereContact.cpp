@@ -68,8 +68,7 @@ void Sphere::OnContactEnter(engine::GameObject& other) {
   if (OnEffectContact(other)) return;
   // A shot ends on pickups, boss shots and obstacles.
   if (status != Status::Flying) return;
-  for (const char* tag :
-       {Tags::ITEM, Tags::TIME_PICKUP, Tags::BOMB_ITEM, Tags::CANNON_BLOCKER, Tags::OBSTACLE, Tags::BREAKABLE})
+  for (const char* tag : SHOT_ENDERS)
     if (other.CompareTag(tag)) return EndShotOn(other);
 }
 

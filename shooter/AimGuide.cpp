@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "kit/store/AimGuideSwitch.h"
@@ -76,7 +77,7 @@ void AddDot(std::vector<engine::Vertex>& vertices, std::vector<int>& indices, co
 }  // namespace
 
 AimGuide::Line AimGuide::Trace(const glm::vec3& from, const glm::vec3& direction, const std::vector<glm::vec3>& balls,
-                               const engine::Rect& field) {
+                               const engine::Rect& field, const std::vector<Stop>& stops) {
   const glm::vec2 start(from), way(direction);
   float reach = ToEdge(start, way, field);
   bool touches = false;
@@ -85,6 +86,13 @@ AimGuide::Line AimGuide::Trace(const glm::vec3& from, const glm::vec3& direction
     if (at && *at <= reach) {
       reach = *at;
       touches = true;
+    }
+  }
+  for (const Stop& stop : stops) {
+    const std::optional<float> at = Meets(start, way, glm::vec2(stop.at), stop.reach);
+    if (at && *at < reach) {
+      reach = *at;
+      touches = false;
     }
   }
   const glm::vec2 end = start + way * reach;
@@ -105,7 +113,8 @@ bool AimGuide::Follow(const BallShooter& shooter) {
   const engine::Camera* camera = PlayCamera();
   if (!camera) return false;
   std::vector<glm::vec3> balls;
-  if (ChainOutlet* level = ChainOutlet::current)
+  ChainOutlet* level = loaded->type == SphereKind::Thunder ? nullptr : ChainOutlet::current;
+  if (level)
     for (const SphereController* chain : level->Chains()) {
       if (!chain) continue;
       for (const engine::Ref<Sphere>& ref : chain->spheres) {
@@ -115,8 +124,15 @@ bool AimGuide::Follow(const BallShooter& shooter) {
           balls.push_back(ball->Location());
       }
     }
+  std::vector<Stop> stops;
+  for (const char* tag : Sphere::SHOT_ENDERS)
+    for (const engine::GameObject* o : GetScene().FindGameObjectsWithTag(tag)) {
+      if (o->IsDestroyed() || !o->ActiveInHierarchy()) continue;
+      const auto* body = o->GetComponent<engine::CircleCollider>();
+      stops.push_back({o->Position(), Sphere::RADIUS + (body ? body->Radius() * o->LossyScale().x : 0.0f)});
+    }
   const engine::Rect bounds = field ? field() : camera->VisibleWorld(engine::Screen::Size());
-  line_ = Trace(loaded->Location(), shooter.AimDirection(), balls, bounds);
+  line_ = Trace(loaded->Location(), shooter.AimDirection(), balls, bounds, stops);
   colour_ = ColourFor(loaded->type, loaded->colorIndex);
   return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The aim guide: a dotted line from the loaded ball along the way a shot would fly, to
-// where the shot would first touch a chain ball (a ring shows the ball there) or to the
-// edge of the field when it would touch none. The dots take the loaded ball's colour and
+// where the shot would first touch a chain ball (a ring shows the ball there), to what else
+// would take the shot (an item, a boss shot, an obstacle), or to the edge of the field. A
+// thunder ball flies through chain balls, and its line too. The dots take the loaded ball's colour and
 // creep slowly towards the far end. It shows while the cannon holds a ball it may fire,
 // when the player has it switched on (AimGuideSwitch, read as the level starts).
 //
@@ -36,11 +37,19 @@ class AimGuide : public engine::Drawable {
     bool operator==(const Line&) const = default;
   };
 
+  // Something besides a chain ball that a shot ends on (an item, a boss shot, an obstacle):
+  // its centre and the distance of the shot's centre at the touch.
+  struct Stop {
+    glm::vec3 at{0};
+    float reach = 0;
+  };
+
   // A shot's centre leaving `from` along the unit `direction`: it ends where it first comes
-  // within two ball radii of one of `balls` (their centres), or where it leaves `field`.
-  // A ball already within reach of `from` ends it there; one behind it does not count.
+  // within two ball radii of one of `balls` (their centres), within reach of one of `stops`
+  // (no ring shows there), or where it leaves `field`. A ball already within reach of
+  // `from` ends it there; one behind it does not count.
   static Line Trace(const glm::vec3& from, const glm::vec3& direction, const std::vector<glm::vec3>& balls,
-                    const engine::Rect& field);
+                    const engine::Rect& field, const std::vector<Stop>& stops = {});
 
   // The colour of the dots for a ball of `kind` (colour index `colorIndex` for a colour
   // ball): its colour on the board, white for the special balls.

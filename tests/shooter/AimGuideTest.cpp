@@ -10,6 +10,8 @@
 #include "kit/store/AimGuideSwitch.h"
 #include "kit/store/CPlayerPrefs.h"
 #include "looks/art/Palette.h"
+#include "engine/physics/CircleCollider.h"
+#include "kit/scenes/Tags.h"
 #include "shooter/AimGuide.h"
 #include "tests/support/PrefsTestSupport.h"
 
@@ -26,13 +28,14 @@ struct TraceCase {
   std::vector<glm::vec3> balls;
   glm::vec3 end;
   bool touches;
+  std::vector<AimGuide::Stop> stops = {};
 };
 
 class AimTraceTest : public ::testing::TestWithParam<TraceCase> {};
 
 TEST_P(AimTraceTest, EndsWhereTheShotFirstTouchesABallOrLeavesTheField) {
   const TraceCase& c = GetParam();
-  const AimGuide::Line line = AimGuide::Trace(c.from, glm::normalize(c.direction), c.balls, FIELD);
+  const AimGuide::Line line = AimGuide::Trace(c.from, glm::normalize(c.direction), c.balls, FIELD, c.stops);
   EXPECT_EQ(line.from, c.from);
   EXPECT_NEAR(line.to.x, c.end.x, 1e-4f);
   EXPECT_NEAR(line.to.y, c.end.y, 1e-4f);
@@ -58,7 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
         TraceCase{"DownToTheBottomEdge", {1, 0, 0}, {0, -1, 0}, {{-1, -1, 0}}, {1, -3, 0}, false},
         TraceCase{"ABallJustPastTheEdgeIsTouchedInsideIt", {0, 0, 0}, {1, 0, 0}, {{2.3f, 0, 0}},
                   {2.3f - REACH, 0, 0}, true},
-        TraceCase{"ABallTouchedOnlyPastTheEdgeIsNeverReached", {0, 0, 0}, {1, 0, 0}, {{2.6f, 0, 0}}, {2, 0, 0}, false}),
+        TraceCase{"ABallTouchedOnlyPastTheEdgeIsNeverReached", {0, 0, 0}, {1, 0, 0}, {{2.6f, 0, 0}}, {2, 0, 0}, false},
+        // An obstacle or an item takes the shot short of the ball behind it, with no ring.
+        TraceCase{"AnObstacleBeforeABallEndsItWithoutARing", {0, -2, 0}, {0, 1, 0}, {{0, 1, 0}}, {0, -0.6f, 0}, false,
+                  {{{0, 0, 0}, 0.6f}}},
+        TraceCase{"ABallBeforeAnObstacleStillEndsIt", {0, -2, 0}, {0, 1, 0}, {{0, 0, 0}}, {0, -REACH, 0}, true,
+                  {{{0, 1, 0}, 0.6f}}}),
     [](const ::testing::TestParamInfo<TraceCase>& info) { return std::string(info.param.name); });
 
 TEST(AimGuideColourTest, TheDotsTakeTheLoadedBallsColour) {
@@ -147,6 +155,32 @@ TEST_F(AimGuideTest, TheLineRunsFromTheLoadedBallToTheFirstChainBallTheAimMeets)
   const glm::vec3 way = shooter->AimDirection();
   const glm::vec3 from = Mouth();
   EXPECT_NEAR(guide.Path().to.y, from.y + way.y * (field.Max().x - from.x) / way.x, 1e-4f);
+}
+
+// In the scene the line stops at an obstacle on the way (no ring), and a thunder ball's
+// line runs through the chain to the field's edge.
+TEST_F(AimGuideTest, TheLineStopsAtAnObstacleAndRunsThroughTheChainForAThunderBall) {
+  Put({0, 1.5f, 0});
+  engine::GameObject& block = scene->CreateObject("Block");
+  block.SetTag(Tags::OBSTACLE);
+  block.SetPosition({0, 0.5f, 0});
+  block.AddComponent<engine::CircleCollider>(0.3f);
+  Ready();
+  Step(Hover({0, 2, 0}));
+  AimGuide& guide = Guide();
+  ASSERT_TRUE(guide.visible);
+  EXPECT_FALSE(guide.Path().touches);
+  EXPECT_NEAR(guide.Path().to.y, 0.5f - Sphere::RADIUS - 0.3f, 1e-4f);
+
+  scene->Destroy(block);
+  shooter->CreateThunder();
+  for (int i = 0; i < 60 && !(shooter->Current() && shooter->Current()->type == K::Thunder); ++i) Step(Hover({0, 2, 0}));
+  ASSERT_EQ(shooter->Current()->type, K::Thunder);
+  ASSERT_TRUE(StepUntilNotReplacing());
+  Step(Hover({0, 2, 0}));
+  ASSERT_TRUE(guide.visible);
+  EXPECT_FALSE(guide.Path().touches);
+  EXPECT_NEAR(guide.Path().to.y, camera->VisibleWorld(engine::Screen::Size()).Max().y, 1e-4f);
 }
 
 TEST_F(AimGuideTest, ASlidingCannonsLineGoesStraightUpFromWhereItSlid) {
