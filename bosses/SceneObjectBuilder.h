@@ -4,7 +4,8 @@
 // managers that balls touch and a picture child whose skeleton plays the boss's clips;
 // each health bar and appearance delay as an object with its component; the turret with
 // its picture and its muzzle; each cannon mover as a button (a PointerRegion on a trigger
-// of its `radius`) with its picture. An object that an appearance delay shows starts hidden. Objects are made in the file's order.
+// of its `radius`) with its picture; the obstacles, spawners and movers by ObstacleBuilder.
+// An object that an appearance delay shows starts hidden. Objects are made in the file's order.
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,12 +26,17 @@ class SceneObjectBuilder {
   // The figure a boss of manager kind `kind` is drawn with; null draws nothing.
   using RigFor = std::function<std::shared_ptr<engine::SkeletonRig>(std::string_view kind)>;
 
+  // Builds, on its object, a kind of the "level" family, which the play level makes itself.
+  using BuildLevelKind = std::function<void(engine::GameObject& made, const SceneObject& o)>;
+
   struct Placed {
     // Why nothing was placed, as "scene[0].explosion: ..."; empty when all was.
     std::string problem;
     std::vector<engine::GameObject*> objects;  // one per scene object, in the file's order
   };
 
-  // Every template an object names must be registered on `scene`, or nothing is placed.
-  static Placed Place(engine::Scene& scene, const std::vector<SceneObject>& objects, const RigFor& rigFor = {});
+  // Every template an object names must be registered on `scene`, and a "level" kind needs
+  // `buildLevelKind`, or nothing is placed.
+  static Placed Place(engine::Scene& scene, const std::vector<SceneObject>& objects, const RigFor& rigFor = {},
+                      const BuildLevelKind& buildLevelKind = {});
 };

@@ -89,6 +89,9 @@ class MainController : public BaseController,
   // The figures the level's bosses are drawn with, by manager kind; none draws no boss
   // (headless play).
   SceneObjectBuilder::RigFor bossRigs;
+  // Builds the scene objects the level makes itself (the ruby box, time pickups); none
+  // refuses a level that places one.
+  SceneObjectBuilder::BuildLevelKind levelKinds;
 
   // The level ended (once), or failed to load.
   engine::Event<> onLevelEnd;
