@@ -17,6 +17,7 @@
 #include "bosses/SpriteBan.h"
 #include "bosses/BossManagers.h"
 #include "bosses/HealthBars.h"
+#include "bosses/ObstacleBuilder.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/FilledBar.h"
@@ -143,9 +144,16 @@ void BuildMover(engine::GameObject& button, const SceneObject& o, const SceneObj
 
 }  // namespace
 
+SceneObjectBuilder::Placed SceneObjectBuilder::Place(engine::Scene& scene, const std::vector<SceneObject>& objects) {
+  return Place(scene, objects, Looks());
+}
+
 SceneObjectBuilder::Placed SceneObjectBuilder::Place(engine::Scene& scene, const std::vector<SceneObject>& objects,
-                                                     const Looks& looks) {
+                                                     const Looks& looks, const BuildLevelKind& buildLevelKind) {
   const RigFor& rigFor = looks.rigFor;
+  for (std::size_t i = 0; i < objects.size(); ++i)
+    if (!buildLevelKind && std::string_view(SceneKinds::Find(objects[i].kind)->family) == "level")
+      return {fmt::format("scene[{}]: a {} is placed only in the play scene", i, objects[i].kind), {}};
   for (std::size_t i = 0; i < objects.size(); ++i)
     for (const SceneField& field : SceneKinds::Find(objects[i].kind)->fields)
       if (field.type == SceneField::Type::Template)
@@ -185,6 +193,13 @@ SceneObjectBuilder::Placed SceneObjectBuilder::Place(engine::Scene& scene, const
       picture.SetLocalPosition(glm::vec3(0));
       shooter.boss = &picture.AddComponent<engine::Skeleton>(rigFor ? rigFor(o.kind) : nullptr);
     }
+  }
+  // The obstacles, spawners and movers, and the kinds the level builds, once every object
+  // they may name is there.
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const std::string_view family = SceneKinds::Find(objects[i].kind)->family;
+    if (family == "obstacle" || family == "spawner") ObstacleBuilder::Build(*placed.objects[i], objects[i], byId);
+    if (family == "level") buildLevelKind(*placed.objects[i], objects[i]);
   }
   // The delays come once every object they may name is there.
   for (std::size_t i = 0; i < objects.size(); ++i) {

@@ -5,9 +5,9 @@
 // each health bar as an object with its component and a world-space filled bar of the
 // looks' bar pictures, drawn BAR_SCALE times their size over the bosses; each appearance
 // delay as an object with its component; the turret with its picture and its muzzle; each
-// cannon mover as a button (a PointerRegion on a trigger of its `radius`) with its picture.
-// An object that an appearance delay shows starts hidden. Objects are made in the file's
-// order.
+// cannon mover as a button (a PointerRegion on a trigger of its `radius`) with its picture;
+// the obstacles, spawners and movers by ObstacleBuilder. An object that an appearance delay
+// shows starts hidden. Objects are made in the file's order.
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +37,8 @@ class SceneObjectBuilder {
     RigFor rigFor;
     engine::Sprite barFrame{}, barFill{};  // a health bar's frame and its fill
   };
+  // Builds, on its object, a kind of the "level" family, which the play level makes itself.
+  using BuildLevelKind = std::function<void(engine::GameObject& made, const SceneObject& o)>;
 
   struct Placed {
     // Why nothing was placed, as "scene[0].explosion: ..."; empty when all was.
@@ -44,7 +46,10 @@ class SceneObjectBuilder {
     std::vector<engine::GameObject*> objects;  // one per scene object, in the file's order
   };
 
-  // Every template an object names must be registered on `scene`, or nothing is placed.
-  static Placed Place(engine::Scene& scene, const std::vector<SceneObject>& objects, const Looks& looks);
-  static Placed Place(engine::Scene& scene, const std::vector<SceneObject>& objects) { return Place(scene, objects, Looks()); }
+  // Every template an object names must be registered on `scene`, and a "level" kind needs
+  // `buildLevelKind`, or nothing is placed.
+  static Placed Place(engine::Scene& scene, const std::vector<SceneObject>& objects, const Looks& looks,
+                      const BuildLevelKind& buildLevelKind = {});
+  // Drawn with nothing (headless play).
+  static Placed Place(engine::Scene& scene, const std::vector<SceneObject>& objects);
 };

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "bosses/BossAppearance.h"
+#include "bosses/MoveTowards.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "kit/scenes/Tags.h"
@@ -10,11 +11,6 @@
 namespace {
 constexpr float SPIN = 1;  // degrees per second
 
-glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float step) {
-  const glm::vec3 d = to - from;
-  const float length = glm::length(d);
-  return length <= step || length == 0 ? to : from + d / length * step;
-}
 }  // namespace
 
 const std::vector<StraightProjectile::Kind>& StraightProjectile::Kinds() {

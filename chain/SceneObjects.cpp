@@ -23,6 +23,63 @@ SceneField Interval() {
   return {"distance", Type::Number, 0.1, SceneKinds::MAX_SECONDS, 2, "a shooter's interval is 0.1 to 600 seconds"};
 }
 
+// The obstacles and the movers round them; `look` is the template an object shows.
+SceneField Required(const char* name, Type type) { return {name, type, 0, 0, std::nullopt, "", "", true}; }
+SceneField Look() { return {"look", Type::Template}; }
+SceneField Rhythm() {
+  return {"ThoiGianHien", Type::Number, 0.1, SceneKinds::MAX_SECONDS, 3, "an obstacle comes every 0.1 to 600 seconds"};
+}
+SceneField Speed(const char* name, double lo, double byDefault) {
+  return {name, Type::Number, lo, 50, byDefault, "a speed is at most 50 units (or degrees) per second"};
+}
+SceneField Reach(double byDefault) { return {"radius", Type::Number, 0.1, 5, byDefault, "a reach is 0.1 to 5 units"}; }
+SceneField Flag(const char* name, double byDefault) { return {name, Type::Whole, 0, 1, byDefault, "a switch is 0 or 1"}; }
+SceneField Distance() { return Seconds("distance", 0); }
+
+void AddObstacleKinds(std::vector<SceneKind>& kinds) {
+  kinds.push_back({"Obstacle", "obstacle", true, false, {Required("template", Type::Template)}});
+  kinds.push_back({"ConChanBossBan", "spawner", false, true,
+                   {Required("VatChan", Type::Template), Required("VatChanBoomp", Type::Template), Required("vitri", Type::Point),
+                    Rhythm(), Speed("speed", 0, 1)}});
+  kinds.push_back({"HienThiConChanKelvoDiNgang", "spawner", false, true,
+                   {Required("VatChan", Type::Template), Required("vitri", Type::Point), Rhythm(), Speed("speed", 0, 1), Distance()}});
+  kinds.push_back({"ConChanHienRa", "spawner", false, true,
+                   {Required("boss", Type::Template), Required("vitri", Type::Points), Rhythm(), Distance()}});
+  kinds.push_back({"TatHienVatChan", "obstacle", true, false,
+                   {Required("VatChan", Type::Template),
+                    {"a", Type::Whole, 1, SceneKinds::MAX_SECONDS, 1, "an obstacle hides 1 to 600 seconds"},
+                    {"b", Type::Whole, 1, SceneKinds::MAX_SECONDS, 1, "an obstacle shows 1 to 600 seconds"}}});
+  kinds.push_back({"VaChamBong", "obstacle", true, false,
+                   {{"sung", Type::Object, 0, 0, std::nullopt, "", "turret", true}, Reach(0.5)}});
+  kinds.push_back({"Delete", "obstacle", true, false, {Look(), Reach(0.4)}});
+  kinds.push_back({"MovingEme", "obstacle", true, false,
+                   {Look(), Required("pos1", Type::Point), Required("pos2", Type::Point), {"pos3", Type::Point},
+                    {"startPos", Type::Point}, Speed("speed", 0.1, 1), Flag("Flix_Pos2", 0)}});
+  kinds.push_back({"InstantiateObject", "obstacle", true, false,
+                   {Required("gameObj", Type::Template), Flag("isChild", 1), Seconds("delayTime", 0), Flag("repeat", 0),
+                    Flag("infinity", 1), {"numRepeat", Type::Whole, 0, 1000, 0, "an object repeats 0 to 1000 times"},
+                    Seconds("gapTime", 0)}});
+  kinds.push_back({"PathedProjectileSpawner", "obstacle", true, false,
+                   {Required("Projectile", Type::Template), Required("destination", Type::Point), Speed("speed", 0.1, 2),
+                    {"fireRate", Type::Number, 0.1, SceneKinds::MAX_SECONDS, 1, "a launcher fires every 0.1 to 600 seconds"}}});
+  kinds.push_back({"MoveOnCircle", "obstacle", true, false,
+                   {Look(), {"radius", Type::Number, 0, 10, 1, "a circle's radius is 0 to 10 units"},
+                    {"speed", Type::Number, -20, 20, 1, "a circler turns at -20 to 20 radians per second"}, {"center", Type::Point}}});
+  kinds.push_back({"MoveOnLine", "obstacle", true, false,
+                   {Look(), Required("pointA", Type::Point), Required("pointB", Type::Point), Speed("speed", 0.1, 0.7)}});
+  kinds.push_back({"MoveOnPath", "obstacle", true, false,
+                   {Look(), Required("paths", Type::Points), Speed("speed", 0.1, 0.7),
+                    {"loopType", Type::Whole, 0, 2, 0, "a path's loop is 0 (none), 1 (loop) or 2 (ping-pong)"}}});
+  kinds.push_back({"CRotate", "obstacle", true, false,
+                   {Look(), {"speed", Type::Number, -3600, 3600, 90, "a turn is -3600 to 3600 degrees per second"}}});
+  kinds.push_back({"UltimateIceBoom", "obstacle", true, true,
+                   {Seconds("timeL", 0), {"timeH", Type::Number, 0.1, SceneKinds::MAX_SECONDS, 10, "an ice bomb waits 0.1 to 600 seconds"},
+                    {"blast", Type::Template}}});
+  // Built by the level itself, above this table's builder.
+  kinds.push_back({"RubyIncrease", "level", true, true, {}});
+  kinds.push_back({"TimePickup", "level", true, false, {}});
+}
+
 std::vector<SceneKind> MakeKinds() {
   std::vector<SceneKind> kinds;
   // The five boss managers: the first two lose lives to balls touching them, the others to
@@ -62,6 +119,7 @@ std::vector<SceneKind> MakeKinds() {
   for (const char* middle : {"BanOGIua", "BanOGIua1", "ConBossBanOGiua"})
     kinds.push_back({middle, "shooter", false, true, {RidesOn(), Shot("ballBoss"), Interval()}});
   kinds.push_back({"SpriteBan", "shooter", false, true, {Shot("ballBoss")}});
+  AddObstacleKinds(kinds);
   return kinds;
 }
 

@@ -33,7 +33,9 @@ struct SceneField {
 
 struct SceneKind {
   const char* name;
-  const char* family;  // "boss", "bar", "appearance", "turret", "mover": what other objects may refer to
+  // "boss", "bar", "appearance", "turret", "mover", "shooter", "obstacle", "spawner": what
+  // other objects may refer to; "level": built by the play level itself
+  const char* family;
   bool placed;         // it has a picture, so its `position` is required
   bool unique;         // a level has at most one object of the kind
   std::vector<SceneField> fields;  // besides kind, id and position

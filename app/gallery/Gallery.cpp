@@ -306,6 +306,20 @@ void ShotsPage(PageBuilder& page) {
   }
 }
 
+// Every obstacle a level places, the balloons bobbing on their strings.
+void ObstaclesPage(PageBuilder& page) {
+  ArtLibrary& art = page.Art();
+  std::vector<std::string> pieces;
+  for (const std::string& name : art.SpriteNames())
+    if (name.rfind("obstacle/", 0) == 0) pieces.push_back(name);
+  const auto cells = Grid(4, 3);
+  for (std::size_t k = 0; k < pieces.size() && k < cells.size(); ++k) {
+    GameObject& shown = page.Picture(art.GetSprite(pieces[k]), cells[k], Z_BALL, 1.4f).Object();
+    if (pieces[k] == "obstacle/icebomb/fuse") shown.AddComponent<GallerySpinner>(90);
+    page.CellLabel(cells[k], pieces[k].substr(9));
+  }
+}
+
 void InterfacePage(PageBuilder& page) {
   ArtLibrary& art = page.Art();
   page.Picture(art.GetSprite("ui/panel/dialog"), {{-0.85f, 1.35f}, 2.5f}, Z_BALL);
@@ -487,6 +501,7 @@ const std::vector<std::string>& GalleryPageTitles() {
     std::vector<std::string> t{"Balls", "Special balls", "Effects", "The hole", "Cannon and pusher", "Interface", "Icons", "Items", "Praise"};
     for (const std::string& family : ArtLibrary::BossFamilies()) t.push_back("Boss: " + family.substr(5));
     t.push_back("Boss shots and bars");
+    t.push_back("Obstacles");
     for (const std::string& theme : engine::BackdropArt::Themes()) t.push_back("Level look: " + theme);
     return t;
   }();
@@ -523,6 +538,11 @@ void BuildGallery(Scene& scene, ArtLibrary& art) {
   {
     PageBuilder page(scene, art, pager, titles[static_cast<std::size_t>(index)], index, count);
     ShotsPage(page);
+    ++index;
+  }
+  {
+    PageBuilder page(scene, art, pager, titles[static_cast<std::size_t>(index)], index, count);
+    ObstaclesPage(page);
     ++index;
   }
   int seed = 0;

@@ -16,6 +16,7 @@
 #include "looks/art/IceArt.h"
 #include "looks/art/IconArt.h"
 #include "looks/art/ItemArt.h"
+#include "looks/art/ObstacleArt.h"
 #include "looks/art/PathPainter.h"
 #include "looks/art/PraiseArt.h"
 #include "looks/art/ShotArt.h"
@@ -68,6 +69,9 @@ ArtLibrary::ArtLibrary() {
   RegisterEffects();
   RegisterPraise();
   RegisterShots();
+  // The play field's obstacles.
+  for (const ObstacleArt::Piece& piece : ObstacleArt::Pieces())
+    AddSprite(piece.name, [piece] { return MakeSprite(piece.name, piece.paint(piece.variant), piece.size); });
 }
 
 void ArtLibrary::AddSprite(std::string name, std::function<Sprite()> make) {

@@ -78,6 +78,12 @@
 // | shot/bomb                    | 0.56 x 0.64 | black bomb with a lit fuse (falls on the cannon)      |
 // | shot/beam                    | 0.42 x 6.4  | the laser's beam, the field's height: white core in   |
 // |                              |             | red; draw it with light (additively)                  |
+// | obstacle/balloon/0 .. 5      | 0.5 x 0.8   | balloons in the ball colours on a string (ObstacleArt) |
+// | obstacle/block               | 0.6         | cracked brick block                                   |
+// | obstacle/bombblock           | 0.6         | wooden crate with a lightning bomb                    |
+// | obstacle/shield              | 0.7         | riveted steel shield with a gold star                 |
+// | obstacle/icebomb             | 0.8         | the ice bomb: frozen shell with a snowflake           |
+// | obstacle/icebomb/fuse        | 0.3         | its burning fuse                                      |
 // | bar/frame                    | 1.5 x 0.26  | boss health bar: gold band round a dark slot          |
 // | bar/fill                     | 1.34 x 0.14 | the bar's red fill; centred on the frame it covers    |
 // |                              |             | the slot (fill it from the left)                      |

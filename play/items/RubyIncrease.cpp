@@ -6,8 +6,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "kit/scenes/Tags.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "kit/store/CurrencyController.h"
 #include "kit/widgets/CurrencyBallance.h"
+#include "looks/art/ArtLibrary.h"
 
 void RubyIncrease::Start() {
   if (engine::Skeleton* figure = skeletoAnimation.Get()) figure->SetAnimation(0, "idle", true);
@@ -27,4 +30,10 @@ void RubyIncrease::OnTriggerEnter(engine::GameObject& other) {
     display->OnBalanceChanged();
     display->UpdateBalance();
   }
+}
+
+void RubyIncrease::Dress(engine::GameObject& box, engine::ArtLibrary* art, bool collider) {
+  box.AddComponent<RubyIncrease>();
+  if (collider) box.AddComponent<engine::CircleCollider>(RADIUS);
+  if (art) box.AddComponent<engine::SpriteRenderer>(art->GetSprite(PICTURE));
 }

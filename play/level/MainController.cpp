@@ -57,7 +57,8 @@ void MainController::Start() {
   // The bosses and the other scene objects first: one that cannot be placed (a template the
   // scene lacks) refuses the level before any chain rolls.
   if (!load.attacks->sceneObjects.empty()) {
-    const SceneObjectBuilder::Placed placed = SceneObjectBuilder::Place(GetScene(), load.attacks->sceneObjects, bossLooks);
+    const SceneObjectBuilder::Placed placed =
+        SceneObjectBuilder::Place(GetScene(), load.attacks->sceneObjects, bossLooks, levelKinds);
     if (!placed.problem.empty()) {
       RefuseLevel(placed.problem);
       return;

@@ -88,6 +88,9 @@ class MainController : public BaseController,
   std::string loadError;
   // How the level's bosses and their bars are drawn; the defaults draw none (headless play).
   SceneObjectBuilder::Looks bossLooks;
+  // Builds the scene objects the level makes itself (the ruby box, time pickups); none
+  // refuses a level that places one.
+  SceneObjectBuilder::BuildLevelKind levelKinds;
 
   // The level ended (once), or failed to load.
   engine::Event<> onLevelEnd;

@@ -1,5 +1,6 @@
 #include "play/level/PlayScene.h"
 
+#include "bosses/ObstacleTemplates.h"
 #include "bosses/ProjectileTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -14,6 +15,7 @@
 #include "play/hud/Compliment.h"
 #include "play/hud/HangKelvo.h"
 #include "play/hud/PlayHud.h"
+#include "play/items/RubyIncrease.h"
 #include "play/items/TimePickup.h"
 #include "play/level/BossLevelLink.h"
 #include "play/level/Bound.h"
@@ -73,6 +75,15 @@ MainController& BuildPlayScene(engine::Scene& scene, const PlaySetup& setup) {
       return name.empty() ? engine::Sprite{} : art->GetSprite(name);
     };
   ProjectileTemplates::Register(scene, shotPicture);
+  // The obstacles a level places or spawns, by name.
+  ObstacleTemplates::PictureFor obstaclePicture;
+  if (engine::ArtLibrary* art = setup.art) obstaclePicture = [art](std::string_view name) { return art->GetSprite(name); };
+  ObstacleTemplates::Register(scene, obstaclePicture);
+  main.levelKinds = [art = setup.art, colliders = setup.colliders, pickup = main.timePickup](engine::GameObject& made,
+                                                                                            const SceneObject& o) {
+    if (o.kind == "TimePickup") pickup(made);
+    if (o.kind == "RubyIncrease") RubyIncrease::Dress(made, art, colliders);
+  };
   // What a level's bosses show where a hit lands ("explosion" in the level file).
   scene.RegisterTemplate(MonoUtils::BOSS_HIT, utils.Effect("fx/bosshit"));
 

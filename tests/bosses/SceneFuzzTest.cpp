@@ -1,5 +1,6 @@
 // Damaged scene sections, loaded and, when they load, placed and played with hits and
-// counts: nothing crashes, every boss dies at most once, and the bars stay within 0 to 1.
+// counts, with their obstacles, spawners and movers: nothing crashes, every boss dies at
+// most once, and the bars stay within 0 to 1.
 // Seeded, so every run sees the same inputs; CHAINBURST_FUZZ_RUNS makes a longer run.
 #include <cstdlib>
 #include <map>
@@ -8,6 +9,7 @@
 
 #include "BossFixture.h"
 #include "bosses/HealthBars.h"
+#include "bosses/ObstacleTemplates.h"
 #include "engine/core/Random.h"
 
 namespace bosstest {
@@ -29,16 +31,35 @@ const char* const EVERY_KIND = R"([
     {"kind": "HearthBossDacBiet", "position": [0, 3]},
     {"kind": "HienBoss", "boss": "frog", "timeL": 1},
     {"kind": "HienBoss2", "boss": "owl", "timeL": 0.5, "timeHide": 2},
-    {"kind": "HienBoss2Tay", "boss": "bat", "timeL": 1, "speed": 3}])";
+    {"kind": "HienBoss2Tay", "boss": "bat", "timeL": 1, "speed": 3},
+    {"kind": "QuaySung", "id": "gun", "position": [1, 2.6], "bullet": "BossHit", "touchX": 0, "touchY": -2, "speed": 5},
+    {"kind": "Obstacle", "template": "Balloon2", "position": [-1, 1]},
+    {"kind": "ConChanBossBan", "VatChan": "Balloon", "VatChanBoomp": "BombBlock", "vitri": [-2, 1], "ThoiGianHien": 0.5, "speed": 2},
+    {"kind": "HienThiConChanKelvoDiNgang", "VatChan": "Block", "vitri": [-2, 0], "ThoiGianHien": 0.4, "speed": 3},
+    {"kind": "ConChanHienRa", "boss": "Shield", "vitri": [[0, 0], [1, 1], [-1, 1]], "ThoiGianHien": 0.3},
+    {"kind": "TatHienVatChan", "VatChan": "Shield", "position": [0, 1], "a": 1, "b": 1},
+    {"kind": "VaChamBong", "sung": "gun", "position": [0, 2], "radius": 0.5},
+    {"kind": "Delete", "look": "Block", "position": [1, 2]},
+    {"kind": "MovingEme", "look": "Balloon1", "position": [0, 0], "pos1": [0, 0], "pos2": [1, 0], "pos3": [1, 1], "speed": 2},
+    {"kind": "InstantiateObject", "gameObj": "Balloon", "position": [0, 1], "repeat": 1, "numRepeat": 3, "infinity": 0, "gapTime": 0.2},
+    {"kind": "PathedProjectileSpawner", "Projectile": "Block", "position": [0, 3], "destination": [0, 0], "fireRate": 0.3},
+    {"kind": "MoveOnCircle", "look": "Balloon3", "position": [0, 1], "radius": 0.5},
+    {"kind": "MoveOnLine", "look": "Balloon4", "position": [0, 1], "pointA": [-1, 1], "pointB": [1, 1], "speed": 2},
+    {"kind": "MoveOnPath", "look": "Balloon5", "position": [0, 1], "paths": [[0, 0], [1, 1], [2, 0]], "loopType": 2},
+    {"kind": "CRotate", "look": "Shield", "position": [2, 2], "speed": 180},
+    {"kind": "UltimateIceBoom", "position": [1, 1], "timeL": 0.5, "timeH": 2, "blast": "BossHit"}])";
 
 json SomeValue(engine::Rng& rng) {
   static const json values = json::parse(R"([0, 1, -1, 2.5, 1000, 1001, 1e9, "frog", "owl", "bar", "BossHit", "Smoke",
-      "", "HienBoss", "BossManager", [0, 2], [0, 200], [1], null, true, {}])");
+      "", "HienBoss", "BossManager", [0, 2], [0, 200], [1], null, true, {},
+      "Balloon", "Shield", "gun", 3, 0.05, [[0, 0], [1, 1]], [], 600, -5])");
   return values[static_cast<std::size_t>(rng.Range(0, static_cast<int>(values.size())))];
 }
 
 const char* SomeField(engine::Rng& rng) {
-  static const char* fields[] = {"kind", "id", "position", "lives", "explosion", "radius", "boss", "timeL", "timeHide", "speed"};
+  static const char* fields[] = {"kind", "id", "position", "lives", "explosion", "radius", "boss", "timeL", "timeHide", "speed",
+                                 "VatChan", "vitri", "ThoiGianHien", "a", "b", "sung", "look", "pos1", "pos3", "gameObj",
+                                 "repeat", "gapTime", "numRepeat", "destination", "fireRate", "paths", "loopType", "timeH"};
   return fields[rng.Range(0, static_cast<int>(std::size(fields)))];
 }
 
@@ -81,6 +102,7 @@ TEST_F(BossTest, DamagedSceneSectionsAreRefusedOrPlayedAndEveryBossDiesAtMostOnc
     ++loaded;
     TearDown();
     SetUp();
+    ObstacleTemplates::Register(*scene);
     const SceneObjectBuilder::Placed placed = SceneObjectBuilder::Place(*scene, load.attacks->sceneObjects);
     if (!placed.problem.empty()) {
       EXPECT_NE(placed.problem.find("is not a template of the play scene"), std::string::npos) << placed.problem;

@@ -102,13 +102,18 @@ TEST_F(BossTest, EveryKindOfTheLevelFormatIsBuilt) {
       if (field.type == SceneField::Type::Whole || field.type == SceneField::Type::Number)
         object.numbers[field.name] = static_cast<float>(field.byDefault.value_or(field.lo));
       if (field.type == SceneField::Type::Object) object.names[field.name] = "target";
+      if (field.type == SceneField::Type::Template) object.names[field.name] = "BossHit";
       if (field.type == SceneField::Type::Point) object.points[field.name] = {glm::vec3(0)};
       if (field.type == SceneField::Type::Points) object.points[field.name] = {glm::vec3(0), glm::vec3(1, 0, 0)};
     }
     SceneObject target{"BossManager2", "target", glm::vec3(0), {{"lives", 1}}, {}, {}};
-    const SceneObjectBuilder::Placed placed = SceneObjectBuilder::Place(*scene, {target, object});
+    // The level's own kinds are built by the level; here a trigger stands for what it builds.
+    const SceneObjectBuilder::Placed placed = SceneObjectBuilder::Place(
+        *scene, {target, object}, {}, [](engine::GameObject& o, const SceneObject&) { o.AddComponent<engine::CircleCollider>(); });
     ASSERT_EQ(placed.problem, "") << kind.name;
-    EXPECT_NE(placed.objects[1]->GetComponent<engine::Component>(), nullptr) << kind.name << " is placed empty";
+    const engine::GameObject& made = *placed.objects[1];
+    // An Obstacle is the copy of its template it carries.
+    EXPECT_TRUE(made.GetComponent<engine::Component>() || !made.Children().empty()) << kind.name << " is placed empty";
   }
 }
 

@@ -66,6 +66,11 @@ std::map<std::string, Expected> DocumentedSprites() {
   names["shot/fire"] = {{0.5f, 0.8f}, 0.2};
   names["shot/ice"] = {{0.36f, 0.72f}, 0.2};
   names["shot/kunai"] = {{0.24f, 0.72f}, 0.1};
+  for (int i = 0; i < 6; ++i) names["obstacle/balloon/" + std::to_string(i)] = {{0.5f, 0.8f}, 0.2};
+  names["obstacle/block"] = names["obstacle/bombblock"] = {glm::vec2(0.6f), 0.5};
+  names["obstacle/shield"] = {glm::vec2(0.7f), 0.4};
+  names["obstacle/icebomb"] = {glm::vec2(0.8f), 0.3};
+  names["obstacle/icebomb/fuse"] = {glm::vec2(0.3f), 0.2};
   names["shot/bomb"] = {{0.56f, 0.64f}, 0.3};
   names["shot/beam"] = {{0.42f, 6.4f}, 0.9};
   names["bar/frame"] = {{1.5f, 0.26f}, 0.8};
