@@ -1,5 +1,7 @@
 #include "app/GameFlow.h"
 
+#include "app/OnlineServices.h"
+
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
@@ -96,6 +98,7 @@ void BuildGame(engine::Scene& scene, const GameContext& context) {
   fader.Object().Parent()->SetParent(&services, false);
 
   auto& loader = services.AddComponent<SceneLoader>();
+  OnlineServices::AddTo(services, context.art, context.instantAdverts);
   loader.quit = context.quit ? context.quit : QuitByEvent;
   QuitGameDialog::quitApplication = [] {
     if (SceneLoader* game = SceneLoader::instance.Get()) game->Quit();

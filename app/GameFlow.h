@@ -38,6 +38,8 @@ struct GameContext {
   std::optional<std::filesystem::path> levelFile;
   // Where every play writes its events; null: nowhere. Must outlive the scene.
   PlayTrace* trace = nullptr;
+  // Adverts that complete at once (the bot, a replay), not the game's own.
+  bool instantAdverts = false;
 };
 
 // Installs the scene loader with the three scenes and loads the home screen (or the play

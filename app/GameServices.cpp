@@ -67,6 +67,10 @@ std::unique_ptr<GameServices> GameServices::Start(const std::optional<std::strin
   if (services->achievements_.LoadFile(settingsFile.parent_path() / GameAchievements::FILE_NAME))
     services->achievements_.UpdateData();
   AchievementEvents::Install(&services->achievements_);
+
+  // Analytics and adverts.
+  services->online_ = OnlineServices::Start(*services->settings_, services->folder_, error);
+  if (!services->online_) return nullptr;
   return services;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/FolderLock.h"
+#include "app/OnlineServices.h"
 #include "engine/storage/DeviceStore.h"
 #include "kit/achievements/GameAchievements.h"
 #include "kit/store/Settings.h"
@@ -43,6 +44,7 @@ class GameServices {
   bool removeFolder_ = false;
   std::optional<engine::DeviceStore> store_;
   GameAchievements achievements_;
+  std::unique_ptr<OnlineServices> online_;
 };
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameServices.h"
+#include "app/OnlineServices.h"
 #include "app/LevelIdentity.h"
 #include "app/PlayInput.h"
 #include "app/TraceFile.h"
@@ -131,6 +132,7 @@ int RunHeadless(const Options& given, std::ostream& out) {
   }
 
   engine::Scene scene("Play");
+  OnlineServices::AddTo(scene.CreateObject("Services"), nullptr, true);
   PlaySetup setup;
   setup.level = options.level.value_or(0);
   if (options.levelFile) setup.levelFile = *options.levelFile;

@@ -64,6 +64,7 @@ int PlayLevelInWindow(const Options& given, engine::ArtLibrary& art) {
         context.levelFile = options.levelFile;
         context.startLevel = options.levelFile ? options.level : options.level.value_or(1);
         context.trace = trace.Trace();
+        context.instantAdverts = options.bot || options.replay.has_value();
         BuildGame(scene, context);
       },
       [&input](engine::Scene& scene) {

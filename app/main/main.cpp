@@ -9,6 +9,7 @@
 #include "app/GameFolders.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/AnalyticsCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/WindowedLevel.h"
 #include "app/WindowedRunner.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args.front() == "prefs")
     return app::RunPrefsCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+  if (!args.empty() && args.front() == "analytics")
+    return app::RunAnalyticsCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
   const app::ParseResult parsed = app::ParseOptions(args);
   if (!parsed.options) {
     (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.output;

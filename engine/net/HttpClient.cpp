@@ -110,6 +110,16 @@ HttpClient::~HttpClient() {
 }
 
 HttpRequest HttpClient::Get(std::string_view url, const HttpOptions& options, Callback onDone) {
+  return Start(url, options, std::move(onDone), nullptr, {});
+}
+
+HttpRequest HttpClient::Post(std::string_view url, std::string body, std::string_view contentType,
+                             const HttpOptions& options, Callback onDone) {
+  return Start(url, options, std::move(onDone), &body, contentType);
+}
+
+HttpRequest HttpClient::Start(std::string_view url, const HttpOptions& options, Callback onDone, std::string* body,
+                              std::string_view contentType) {
   auto transfer = std::make_shared<HttpTransfer>();
   transfer->client = this;
   transfer->onDone = std::move(onDone);
@@ -152,6 +162,14 @@ HttpRequest HttpClient::Get(std::string_view url, const HttpOptions& options, Ca
   set(CURLOPT_WRITEFUNCTION, &WriteBody);
   set(CURLOPT_WRITEDATA, static_cast<void*>(transfer.get()));
   set(CURLOPT_USERAGENT, USER_AGENT);
+  if (body) {
+    transfer->requestBody = std::move(*body);
+    const std::string header = "Content-Type: " + std::string(contentType);
+    transfer->headers.reset(curl_slist_append(nullptr, header.c_str()));
+    set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->requestBody.size()));
+    set(CURLOPT_POSTFIELDS, transfer->requestBody.c_str());
+    set(CURLOPT_HTTPHEADER, transfer->headers.get());
+  }
   if (setup != CURLE_OK) {
     curl_easy_cleanup(easy);
     transfer->easy = nullptr;

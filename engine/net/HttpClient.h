@@ -1,5 +1,5 @@
 #pragma once
-// HTTP GET for the game's frame loop: transfers run inside Poll(), which never blocks,
+// HTTP GET and POST for the game's frame loop: transfers run inside Poll(), which never blocks,
 // so the game calls it once per frame and no thread is involved.
 //
 //   HttpRequest request = client.Get(url, {}, [](const HttpResult& r) { ... });
@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,9 @@ class HttpClient {
   // immediately); either way onDone runs exactly once, from a later Poll(), unless the
   // request is cancelled first.
   HttpRequest Get(std::string_view url, const HttpOptions& options = {}, Callback onDone = {});
+  // The same as a POST of `body` with its Content-Type.
+  HttpRequest Post(std::string_view url, std::string body, std::string_view contentType,
+                   const HttpOptions& options = {}, Callback onDone = {});
 
   // Advances every transfer without blocking and runs the callbacks of those that ended.
   // Callbacks may start, cancel or drop requests, but must not destroy this client; a
@@ -48,6 +52,8 @@ class HttpClient {
 
  private:
   friend class HttpRequest;
+  HttpRequest Start(std::string_view url, const HttpOptions& options, Callback onDone, std::string* body,
+                    std::string_view contentType);
   void Cancel(HttpTransfer& transfer);
   void Complete(HttpTransfer& transfer, CURLcode code);
   void Detach(HttpTransfer& transfer);

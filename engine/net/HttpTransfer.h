@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "engine/net/HttpResult.h"
 
@@ -21,6 +23,12 @@ struct HttpTransfer {
   bool overLimit = false;      // the write callback refused a chunk past the size limit
   bool outOfMemory = false;    // the body could not be stored
   char errorText[CURL_ERROR_SIZE] = {};
+  // A POST's body and headers, which curl reads from here while the transfer runs.
+  std::string requestBody;
+  struct FreeHeaders {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+  };
+  std::unique_ptr<curl_slist, FreeHeaders> headers;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiHitTest.h"
+#include "kit/outlets/AdvertOutlet.h"
 #include "kit/outlets/UiCameraOutlet.h"
 #include "kit/scenes/BaseController.h"
 #include "kit/scenes/JobWorker.h"
@@ -31,6 +32,15 @@ std::string Key(std::string_view prefix, std::string_view name) {
 }
 
 std::string ActionKey(std::string_view action) { return Key(action, CUtils::ACTION_TIME_SUFFIX); }
+
+// The gate shared by banners and interstitials.
+bool EnoughTimeSince(std::string_view key, double period) {
+  const double last = CPlayerPrefs::GetDouble(key, 0);
+  const double now = CUtils::GetCurrentTime();
+  if (last > 0 && now - last < period) return false;
+  CPlayerPrefs::SetDouble(key, now);
+  return true;
+}
 
 bool SdlOpenLink(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) == 0) return true;
@@ -252,6 +262,30 @@ double CUtils::GetActionTime(std::string_view action) { return CPlayerPrefs::Get
 double CUtils::GetActionDeltaTime(std::string_view action) {
   const double stored = GetActionTime(action);
   return stored == 0 ? 0 : GetCurrentTime() - stored;
+}
+
+// ---- advert pacing ----
+
+bool CUtils::enoughTimeToShowBannerAds() { return EnoughTimeSince(BANNER_TIME_TO_SHOW, BANNER_PERIOD); }
+
+bool CUtils::enoughTimeToShowInisitialsAds() {
+  const AdvertOutlet* adverts = AdvertOutlet::current;
+  return adverts && EnoughTimeSince(INISITIAL_TIME_TO_SHOW, adverts->AdPeriod());
+}
+
+void CUtils::ShowBannerAd() {
+  AdvertOutlet* adverts = AdvertOutlet::current;
+  if (adverts && enoughTimeToShowBannerAds()) adverts->ShowBanner();
+}
+
+void CUtils::CloseBannerAd() {
+  AdvertOutlet* adverts = AdvertOutlet::current;
+  if (adverts && adverts->isHasBanner()) adverts->HideBanner();
+}
+
+void CUtils::ShowFixedBannerAd() {
+  if (JobWorker* worker = JobWorker::instance.Get())
+    if (worker->onShowFixedBanner) worker->onShowFixedBanner();
 }
 
 // ---- store page ----

@@ -1,7 +1,7 @@
 #pragma once
 // The game's shared helpers: scene loading, the local clock, the weighted random pick, the
 // pointer-over-interface test, small geometry and text helpers, version texts, timed
-// actions and the store page.
+// actions, the advert pacing gates and the store page.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -30,6 +30,9 @@ class CUtils {
   static constexpr std::string_view DEFAULT_VERSION = "1.0";
   static constexpr std::string_view ACTION_TIME_SUFFIX = "_time";
   static constexpr std::string_view RATE_GAME_KEY = "rate_game";
+  static constexpr std::string_view BANNER_TIME_TO_SHOW = "BANNER_TIME_TO_SHOW";
+  static constexpr std::string_view INISITIAL_TIME_TO_SHOW = "INISITIAL_TIME_TO_SHOW";
+  static constexpr double BANNER_PERIOD = 10;
 
   // Scenes (through the SceneLoader). With the fader the screen fades out first; without
   // one, or with no fader in the game, the scene loads at the end of this frame.
@@ -87,6 +90,17 @@ class CUtils {
   static double GetActionTime(std::string_view action);
   // 0 when the action was never stored.
   static double GetActionDeltaTime(std::string_view action);
+
+  // Advert pacing. A gate opens when nothing was stored yet or at least its period has
+  // passed since the stored time, and then stores now: banners every BANNER_PERIOD
+  // seconds, interstitials every AdvertOutlet's AdPeriod() (closed with no advert service).
+  static bool enoughTimeToShowBannerAds();
+  static bool enoughTimeToShowInisitialsAds();
+  // The banner when its gate opens; hiding the current one, if any.
+  static void ShowBannerAd();
+  static void CloseBannerAd();
+  // Raises JobWorker's onShowFixedBanner when it is set.
+  static void ShowFixedBannerAd();
 
   // The store page. RateGame raises JobWorker's onLink2Store, opens the page and
   // remembers the answer (which ends the map's rate prompts), whether the page opened or not.

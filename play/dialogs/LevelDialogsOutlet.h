@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "chain/SphereKinds.h"
+#include "kit/outlets/AdvertOutlet.h"
+#include "kit/scenes/CUtils.h"
 
 class LevelDialogsOutlet {
  public:
@@ -44,10 +46,12 @@ class LevelDialogsOutlet {
   // The booster's short backward run of every chain.
   virtual void Backward() = 0;
 
-  // The interstitial advert's pacing gate, and showing one. Adverts come with their own
-  // service; until the level has one the gate stays closed.
-  virtual bool EnoughTimeToShowInterstitial() const { return false; }
-  virtual void ShowInterstitial() {}
+  // The interstitial advert's pacing gate, and showing one, through the advert service
+  // (with none the gate stays closed).
+  virtual bool EnoughTimeToShowInterstitial() const { return CUtils::enoughTimeToShowInisitialsAds(); }
+  virtual void ShowInterstitial() {
+    if (AdvertOutlet::current) AdvertOutlet::current->ShowInterstitial();
+  }
 
   // One event of the play's trace (dialog_open, dialog_close, booster, continue).
   virtual void Trace(std::string_view /*event*/, const nlohmann::ordered_json& /*fields*/) {}

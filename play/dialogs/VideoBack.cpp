@@ -14,15 +14,17 @@
 #include "looks/art/ArtLibrary.h"
 #include "play/dialogs/LevelDialogsOutlet.h"
 #include "play/dialogs/PauseDialog.h"
+#include "play/dialogs/RewardedButton.h"
 #include "play/dialogs/ShopDialog.h"
 #include "play/level/LevelLook.h"
 #include "play/level/LevelScenes.h"
 
 namespace {
 
-constexpr glm::vec2 VIDEO_BACK_PANEL{300, 320};
-constexpr float PAY_Y = -46;
-constexpr float LAST_ROW_Y = -106;
+constexpr glm::vec2 VIDEO_BACK_PANEL{300, 360};
+constexpr float PAY_Y = -40;
+constexpr float VIDEO_Y = -94;
+constexpr float GIVE_UP_Y = -146;
 
 }  // namespace
 
@@ -65,6 +67,28 @@ void VideoBack::RubiesClick() {
   ShopDialog::OpenOnBoosters();
 }
 
+void VideoBack::VideoClick() {
+  if (!isShowing || answered_) return;
+  RewardedButton* button = RewardedButton::instance.Get();
+  if (!button || !RewardedButton::IsAvailableToShow()) {
+    if (Toast* toast = Toast::instance.Get()) toast->ShowMessage(std::string(NO_VIDEO), MESSAGE_SECONDS);
+    return;
+  }
+  RewardedButton::SetVideoClick(RewardedButton::VIDEO_CLICK_FROM_CONTINUE);
+  button->OnClick();
+}
+
+void VideoBack::ContinueByVideo() {
+  if (!isShowing || answered_) return;
+  LevelDialogsOutlet* level = LevelDialogsOutlet::current;
+  if (!level) return;
+  answered_ = true;
+  Close();
+  GameState::pauseGame = false;
+  level->BackwardAds();
+  level->Trace("continue", {{"how", "video"}});
+}
+
 void VideoBack::DongOver() {
   if (!isShowing || answered_) return;
   answered_ = true;
@@ -98,16 +122,16 @@ engine::Template VideoBack::Template(engine::ArtLibrary* art) {
     title.text = "Continue?";
     dialog.title = &title;
     WrappedText& message = DialogLook::Message(root, VIDEO_BACK_PANEL);
-    message.text =
-        "The chain is at the hole!\nPay " + std::to_string(CONTINUE_PRICE) + " rubies and it rolls back for 5 seconds.";
+    message.text = "The chain is at the hole!\nPay " + std::to_string(CONTINUE_PRICE) +
+                   " rubies or watch a video and it rolls back for 5 seconds.";
     message.height = 17;
     engine::RectTransform::Of(message.Object()).sizeDelta = {VIDEO_BACK_PANEL.x - 60, 80};
-    engine::RectTransform::Of(message.Object()).SetAnchoredPosition({0, 64});
+    engine::RectTransform::Of(message.Object()).SetAnchoredPosition({0, 84});
     dialog.message = &message;
 
     // The purse, so the player knows before paying.
     engine::GameObject& purse =
-        LevelLook::Plate(root, "Purse", {150, 30}, {0, 6}, engine::Color::Rgb(0x12082A, 0.7f)).Object();
+        LevelLook::Plate(root, "Purse", {150, 30}, {0, 20}, engine::Color::Rgb(0x12082A, 0.7f)).Object();
     DialogLook::Label(purse, "Have", "You have", 13, {-34, 0}, {70, 22}).color = DialogLook::TEXT_COLOR;
     LevelLook::Picture(purse, "Ruby", ruby, {22, 22}, {16, 0});
     engine::UiText& balance = DialogLook::Label(purse, "Balance", "", 17, {46, 0}, {40, 24});
@@ -121,13 +145,13 @@ engine::Template VideoBack::Template(engine::ArtLibrary* art) {
     LevelLook::Picture(pay.Object(), "Ruby", ruby, {26, 26}, {72, 2});
     pay.onClick.Subscribe(dialog, [d = &dialog] { d->RubiesClick(); });
 
-    // The video takes the last row when it comes; Give Up then moves a row down.
     engine::Button& video =
-        DialogLook::LabelledButton(root, "WatchVideo", "Watch a video", blue, {0, LAST_ROW_Y}, {210, 46});
-    video.Object().SetActive(false);
+        DialogLook::LabelledButton(root, "WatchVideo", "Watch a video", blue, {0, VIDEO_Y}, {210, 46});
+    video.Object().AddComponent<RewardedButton>();
+    video.onClick.Subscribe(dialog, [d = &dialog] { d->VideoClick(); });
     dialog.videoButton = &video.Object();
 
-    DialogLook::LabelledButton(root, "GiveUp", "Give Up", orange, {0, LAST_ROW_Y}, {150, 44})
+    DialogLook::LabelledButton(root, "GiveUp", "Give Up", orange, {0, GIVE_UP_Y}, {150, 44})
         .onClick.Subscribe(dialog, [d = &dialog] { d->DongOver(); });
   };
 }

@@ -6,8 +6,9 @@
 // up and the level ends as lost. Closing it any other way lets the level run on unpaid,
 // and the eighth ball in the hole ends it.
 //
-// The rewarded-video way to continue comes with the adverts: until then its button
-// (`videoButton`) stays hidden.
+// Or the player watches a rewarded video (`videoButton`, with the RewardedButton): watched
+// to the end, it continues the level as a payment would; with no video ready a message
+// says so and the offer stays open.
 #include <string_view>
 
 #include "engine/core/GameObject.h"
@@ -25,6 +26,7 @@ class VideoBack : public YesNoDialog {
   static constexpr float PAUSE_DELAY = 0.5f;
   static constexpr float MESSAGE_SECONDS = 1.5f;
   static constexpr std::string_view NOT_ENOUGH_RUBIES = "Not enough rubies, please buy more.";
+  static constexpr std::string_view NO_VIDEO = "No video is ready yet, try again later.";
   // Why the level ended, when the player gave up.
   static constexpr const char* GIVE_UP_REASON = "gave_up";
 
@@ -39,6 +41,10 @@ class VideoBack : public YesNoDialog {
 
   // Pays for the continue, or says it cannot and opens the shop.
   void RubiesClick();
+  // Starts the rewarded video for the continue.
+  void VideoClick();
+  // The video was watched: the offer closes and the chains run backward.
+  void ContinueByVideo();
   // Gives up: the level ends as lost.
   void DongOver();
   void ReplayClick();

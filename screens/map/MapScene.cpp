@@ -1,4 +1,5 @@
 #include "screens/map/MapScene.h"
+#include "screens/map/RewardedButtonmap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -296,11 +297,8 @@ void BuildFooter(engine::GameObject& root, engine::ArtLibrary& art, MapControlle
   engine::Button& video = DialogLook::LabelledButton(footer, "FreeRubies", "+6", art.GetSprite("ui/button/orange"),
                                                      {middle + 76, 0}, {140, 52});
   MenuWidgets::Picture(video.Object(), "Icon", art.GetSprite("icon/ruby"), {36, 36}, {-50, 3});
-  // Videos come from the advert network; with none in the game there is never one ready.
-  video.onClick.Subscribe(map, [] {
-    Sound::PlayButton(Sound::Button::Default);
-    if (Toast* toast = Toast::instance.Get()) toast->ShowMessage(std::string(MapScene::NO_VIDEO_MESSAGE), 1.5f);
-  });
+  auto& rewarded = video.Object().AddComponent<RewardedButtonmap>();
+  video.onClick.Subscribe(rewarded, [r = &rewarded] { r->OnClick(); });
 }
 
 // Panels over the bands beside the usable column on wide screens (and above and below

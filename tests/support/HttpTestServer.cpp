@@ -1,5 +1,7 @@
 #include "tests/support/HttpTestServer.h"
 
+#include <cctype>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -128,6 +130,11 @@ std::string HttpTestServer::Url(std::string_view path) const {
   return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
 }
 
+std::vector<std::string> HttpTestServer::RequestBodies() const {
+  std::lock_guard lock(mutex_);
+  return bodies_;
+}
+
 std::vector<std::string> HttpTestServer::RequestedPaths() const {
   std::lock_guard lock(mutex_);
   return requested_;
@@ -159,7 +166,22 @@ void HttpTestServer::Serve(int connection) {
     if (received <= 0) break;
     request.append(buffer, static_cast<std::size_t>(received));
   }
-  if (request.find("\r\n\r\n") != std::string::npos) {
+  if (const std::size_t headEnd = request.find("\r\n\r\n"); headEnd != std::string::npos) {
+    // A body announced by Content-Length is read whole before the answer.
+    std::size_t length = 0;
+    std::string lower = request.substr(0, headEnd);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (const std::size_t at = lower.find("\r\ncontent-length:"); at != std::string::npos)
+      length = std::stoul(lower.substr(at + 17));
+    while (request.size() < headEnd + 4 + length && WaitReadable(connection, wakeRead_)) {
+      const ssize_t received = recv(connection, buffer, sizeof buffer, 0);
+      if (received <= 0) break;
+      request.append(buffer, static_cast<std::size_t>(received));
+    }
+    {
+      std::lock_guard lock(mutex_);
+      bodies_.push_back(request.substr(headEnd + 4));
+    }
     // "GET /path HTTP/1.1": the target sits between the first two spaces.
     const std::size_t start = request.find(' ') + 1;
     const std::size_t end = request.find(' ', start);

@@ -45,6 +45,8 @@ class HttpTestServer {
   std::string Url(std::string_view path) const;
   // Request targets in the order they arrived.
   std::vector<std::string> RequestedPaths() const;
+  // Request bodies (empty for a GET) in the order they arrived.
+  std::vector<std::string> RequestBodies() const;
   // Connections accepted and not yet closed by either side.
   int OpenConnections() const { return open_; }
 
@@ -61,6 +63,7 @@ class HttpTestServer {
   mutable std::mutex mutex_;
   std::map<std::string, Response> routes_;
   std::vector<std::string> requested_;
+  std::vector<std::string> bodies_;
   std::vector<std::thread> connections_;
   std::thread acceptor_;
 };

@@ -97,6 +97,8 @@ class GameWindow {
     context.art = &art;
     context.levelsDir = levelsDir;
     context.quit = [this] { quitAsked = true; };
+    // Adverts end at once, as for the bot, so no card stands over the game.
+    context.instantAdverts = true;
     if (setUp) setUp(context);
     app::BuildGame(scene, context);
     loop = std::make_unique<engine::FrameLoop>(window->Renderer(), text.get(), window.get());

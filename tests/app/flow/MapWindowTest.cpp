@@ -11,6 +11,8 @@
 
 #include "engine/ui/UiImage.h"
 #include "kit/dialogs/Toast.h"
+#include "kit/store/CurrencyController.h"
+#include "kit/widgets/RewardedVideoButton.h"
 #include "kit/scenes/CUtils.h"
 #include "kit/store/LevelController.h"
 #include "screens/map/LevelButton.h"
@@ -169,11 +171,11 @@ TEST_P(MapWindowTest, ALockedLevelSaysWhichToFinishAndToastsFitTheScreen) {
   EXPECT_TRUE(game.Shot(folder / ("toast_locked_" + std::string(shape.name) + ".png")));
 
   ASSERT_TRUE(game.RunUntil([] { return !Toast::instance->isShowing; }, 200)) << where;
+  // The +6 plays a video (one that ends at once here) and pays for it.
+  const int before = CurrencyController::GetBalance();
   game.Tap(*game.Find("FreeRubies"));
   game.Step(20);
-  Settle(game);
-  ExpectToastFits(std::string(MapScene::NO_VIDEO_MESSAGE), where);
-  EXPECT_TRUE(game.Shot(folder / ("toast_video_" + std::string(shape.name) + ".png")));
+  EXPECT_EQ(CurrencyController::GetBalance(), before + RewardedVideoButton::REWARD_RUBIES) << where;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MapWindowTest, ::testing::ValuesIn(WINDOW_SHAPES),

@@ -5,7 +5,9 @@
 
 #include "kit/store/CurrencyController.h"
 #include "play/dialogs/ShopDialog.h"
+#include "play/dialogs/RewardedButton.h"
 #include "play/dialogs/VideoBack.h"
+#include "tests/support/TestAdverts.h"
 #include "tests/play/LevelDialogsFixture.h"
 
 namespace leveltest {
@@ -100,10 +102,76 @@ TEST_F(VideoBackTest, WithNoLevelToContinueNothingIsSold) {
   EXPECT_TRUE(offer.isShowing);
 }
 
-TEST_F(VideoBackTest, TheVideoButtonStaysHidden) {
-  VideoBack& offer = OpenOffer();
-  ASSERT_TRUE(offer.videoButton);
-  EXPECT_FALSE(offer.videoButton->ActiveInHierarchy());
+// The continue by rewarded video, over a stand-in advert service.
+class VideoContinueTest : public VideoBackTest {
+ protected:
+  void SetUp() override {
+    VideoBackTest::SetUp();
+    adverts.RequestRewardBasedVideo();
+  }
+  // Opens the offer and taps its video button; the video shown, if any.
+  std::shared_ptr<testsupport::TestAdvert> WatchFromOffer() {
+    VideoBack& offer = OpenOffer();
+    Run(0.6f);
+    EXPECT_TRUE(offer.videoButton && offer.videoButton->ActiveInHierarchy());
+    Tap(*offer.videoButton);
+    return adverts.shownVideos.empty() ? nullptr : adverts.shownVideos.back();
+  }
+  testsupport::FakeAdverts adverts;
+};
+
+TEST_F(VideoContinueTest, AWatchedVideoContinuesTheLevelPaysNoRubiesAndClearsTheMark) {
+  CurrencyController::SetBalance(2);
+  const auto video = WatchFromOffer();
+  ASSERT_TRUE(video);
+  EXPECT_EQ(RewardedButton::VideoClick(), RewardedButton::VIDEO_CLICK_FROM_CONTINUE);
+  EXPECT_EQ(level.backwardAds, 0);
+  video->Complete();
+  EXPECT_EQ(level.backwardAds, 1);
+  EXPECT_EQ(CurrencyController::GetBalance(), 2);
+  EXPECT_EQ(RewardedButton::VideoClick(), 0);
+  EXPECT_FALSE(GameState::pauseGame);
+  EXPECT_FALSE(VideoBack::instance->isShowing);
+  ASSERT_EQ(level.Traced("continue").size(), 1u);
+  EXPECT_EQ(level.Traced("continue")[0]["how"], "video");
+}
+
+TEST_F(VideoContinueTest, AVideoClosedEarlyLeavesTheOfferOpenAndUnpaid) {
+  const auto video = WatchFromOffer();
+  ASSERT_TRUE(video);
+  video->CloseEarly();
+  EXPECT_EQ(level.backwardAds, 0);
+  EXPECT_EQ(RewardedButton::VideoClick(), 0);
+  EXPECT_TRUE(VideoBack::instance->isShowing);
+  EXPECT_TRUE(GameState::pauseGame);
+}
+
+TEST_F(VideoContinueTest, WithNoVideoLoadedThePlayerIsToldAndANewOneIsAskedFor) {
+  for (const auto fill : {testsupport::AdvertFill::NeverLoads, testsupport::AdvertFill::FailsToLoad}) {
+    adverts.fill = fill;
+    adverts.RequestRewardBasedVideo();
+    const int requests = adverts.videoRequests;
+    EXPECT_EQ(WatchFromOffer(), nullptr);
+    EXPECT_EQ(ToastShown(), std::string(VideoBack::NO_VIDEO));
+    EXPECT_GT(adverts.videoRequests, requests);
+    EXPECT_EQ(RewardedButton::VideoClick(), 0);
+    EXPECT_EQ(level.backwardAds, 0);
+    VideoBack::instance->Close();
+    Run(0.5f);
+  }
+}
+
+TEST_F(VideoContinueTest, AVideoNotFromTheOfferPaysSixRubies) {
+  CurrencyController::SetBalance(1);
+  RewardedButton::SetVideoClick(0);
+  OpenOffer();
+  Run(0.6f);
+  ASSERT_TRUE(RewardedButton::instance);
+  RewardedButton::instance->OnClick();
+  ASSERT_EQ(adverts.shownVideos.size(), 1u);
+  adverts.shownVideos[0]->Complete();
+  EXPECT_EQ(CurrencyController::GetBalance(), 7);
+  EXPECT_EQ(level.backwardAds, 0);
 }
 
 TEST_F(VideoBackTest, ReplayPlaysTheLevelAgain) {
