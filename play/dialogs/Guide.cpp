@@ -38,6 +38,14 @@ bool HasBoss(const Attacks& level, std::string_view kind) {
                      [kind](const SceneObject& o) { return o.kind == kind; });
 }
 
+// Balloons are the obstacle templates named "Balloon…", placed or spawned.
+bool HasBalloons(const Attacks& level) {
+  for (const SceneObject& o : level.sceneObjects)
+    for (const auto& [field, name] : o.names)
+      if (name.starts_with("Balloon")) return true;
+  return false;
+}
+
 }  // namespace
 
 bool Guide::Fits(Type type, const Attacks& level) {
@@ -61,6 +69,7 @@ bool Guide::Fits(Type type, const Attacks& level) {
     case Type::banhno:
       return HasBoss(level, "BossManager4");
     case Type::khicau:
+      return HasBalloons(level);
     case Type::bossbien:
       return false;
   }

@@ -84,7 +84,12 @@ TEST_F(GuideControllerTest, ALevelsTipShowsOnlyWhenTheLevelHoldsWhatItSpeaksOf) 
     Attack wave;
     wave.listBalls = listBalls;
     level.attacks.push_back(wave);
-    if (*boss) {
+    if (std::string_view(boss) == "Balloon") {
+      SceneObject spawner;
+      spawner.kind = "HienThiConChanKelvoDiNgang";
+      spawner.names["VatChan"] = "Balloon2";
+      level.sceneObjects.push_back(spawner);
+    } else if (*boss) {
       SceneObject placed;
       placed.kind = boss;
       level.sceneObjects.push_back(placed);
@@ -113,6 +118,7 @@ TEST_F(GuideControllerTest, ALevelsTipShowsOnlyWhenTheLevelHoldsWhatItSpeaksOf) 
       {120, "1 2 3", Guide::Type::banhno, "BossManager4"},
       {120, "1 2 3", std::nullopt},
       {6, "1 2 3", std::nullopt, "BossManager"},  // transforming bosses come later
+      {8, "1 2 3", Guide::Type::khicau, "Balloon"},
   };
   for (const Case& c : cases) {
     const Attacks level = withWave(c.listBalls, c.boss);
