@@ -33,7 +33,7 @@ struct SceneField {
 
 struct SceneKind {
   const char* name;
-  const char* family;  // "boss", "bar", "appearance", "turret", "mover": what other objects may refer to
+  const char* family;  // "boss", "bar", "appearance", "turret", "mover", "shooter", "moving": what other objects may refer to
   bool placed;         // it has a picture, so its `position` is required
   bool unique;         // a level has at most one object of the kind
   std::vector<SceneField> fields;  // besides kind, id and position
