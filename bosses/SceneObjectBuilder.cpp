@@ -15,6 +15,9 @@
 #include "bosses/BossAppearance.h"
 #include "bosses/ConBossBanOGiua.h"
 #include "bosses/SpriteBan.h"
+#include "bosses/GlidingShooter.h"
+#include "bosses/PatrollingBoss.h"
+#include "bosses/TransformingBoss.h"
 #include "bosses/BossManagers.h"
 #include "bosses/HealthBars.h"
 #include "bosses/ObstacleBuilder.h"
@@ -142,6 +145,94 @@ void BuildMover(engine::GameObject& button, const SceneObject& o, const SceneObj
   button.GetScene().CreateObject(SceneObjectBuilder::PICTURE, &button).AddComponent<engine::Skeleton>(rigFor ? rigFor(o.kind) : nullptr);
 }
 
+// The moving bosses. Each is made on its own object, which rides on the boss `boss` names
+// and moves that boss, playing its picture; alone, it moves itself with a picture of its own.
+struct MovingBoss {
+  BossBody* body;
+  engine::Ref<engine::Skeleton>* picture;
+};
+
+template <class T>
+T& Stops(engine::GameObject& o, const SceneObject& s) {
+  auto& c = o.AddComponent<T>();
+  c.A = *s.PointOf("A");
+  c.B = *s.PointOf("B");
+  c.C = s.PointOf("C");
+  return c;
+}
+
+template <class T>
+MovingBoss Transforming(engine::GameObject& o, const SceneObject& s, engine::GameObject* display) {
+  T& c = Stops<T>(o, s);
+  c.startPos = *s.PointOf("startPos");
+  c.display = display;
+  c.luotban = s.Number("luotban");
+  c.timeBan = s.Number(s.numbers.count("timeban") ? "timeban" : "timeBan");
+  c.speed = s.Number("speed");
+  c.maxcount = static_cast<int>(s.Number("maxcount"));
+  c.ballBoss = s.Name("ballBoss");
+  c.ballBossTrai = s.Name("ballBossTrai");
+  c.ballBossPhai = s.Name("ballBossPhai");
+  c.ballLaser = s.Name("ballLaser");
+  c.BanBallLaser = s.Name("BanBallLaser");
+  return {&c, &c.boss};
+}
+
+template <class T>
+MovingBoss Patrolling(engine::GameObject& o, const SceneObject& s) {
+  T& c = Stops<T>(o, s);
+  c.startPoint = *s.PointOf("startPoint");
+  c.speed = s.Number("speed");
+  return {&c, &c.skeletonAnimation};
+}
+
+template <class T>
+T& Gliding(engine::GameObject& o, const SceneObject& s) {
+  T& c = Stops<T>(o, s);
+  c.currentPos = *s.PointOf("currentPos");
+  c.speed = s.Number("speed");
+  c.ballBoss = s.Name("ballBoss");
+  return c;
+}
+
+MovingBoss BuildMoving(engine::GameObject& o, const SceneObject& s, engine::GameObject* display) {
+  const std::string_view kind = s.kind;
+  if (kind == "KelvoAiCapBienHinh") return Transforming<KelvoAiCapBienHinh>(o, s, display);
+  if (kind == "KelvoAiCapBienHinh1") return Transforming<KelvoAiCapBienHinh1>(o, s, display);
+  if (kind == "KelvoAiCapdingang") return Transforming<KelvoAiCapdingang>(o, s, display);
+  if (kind == "BossBienHinh") return Transforming<BossBienHinh>(o, s, display);
+  if (kind == "BossBienHinh1") return Transforming<BossBienHinh1>(o, s, display);
+  if (kind == "BossBienHinhBanGiua") return Transforming<BossBienHinhBanGiua>(o, s, display);
+  if (kind == "BossBienHinhBanGiuaBossBang") return Transforming<BossBienHinhBanGiuaBossBang>(o, s, display);
+  if (kind == "BossBienHinhBanGiuaBossBanhNo") return Transforming<BossBienHinhBanGiuaBossBanhNo>(o, s, display);
+  if (kind == "BossBienHinhSkull") return Transforming<BossBienHinhSkull>(o, s, display);
+  if (kind == "BossMoi") return Patrolling<BossMoi>(o, s);
+  if (kind == "MoveLaser") return Patrolling<MoveLaser>(o, s);
+  if (kind == "Move") {
+    Move& c = Gliding<Move>(o, s);
+    return {&c, &c.boss};
+  }
+  Move3& c = Gliding<Move3>(o, s);
+  c.contTime = s.Number("contTime");
+  return {&c, &c.boss};
+}
+
+void PlaceMoving(engine::GameObject& made, const SceneObject& o, engine::GameObject* rider, engine::GameObject* display,
+                 const SceneObjectBuilder::RigFor& rigFor) {
+  const MovingBoss moving = BuildMoving(made, o, display);
+  if (rider) {
+    made.SetParent(rider, false);
+    made.SetLocalPosition(glm::vec3(0));
+    moving.body->body = rider;
+    if (const auto* manager = rider->GetComponent<BossManagerBase>()) *moving.picture = manager->skeletonAnimation;
+    return;
+  }
+  moving.body->body = &made;
+  engine::GameObject& picture = made.GetScene().CreateObject(SceneObjectBuilder::PICTURE, &made);
+  picture.SetLocalPosition(glm::vec3(0));
+  *moving.picture = &picture.AddComponent<engine::Skeleton>(rigFor ? rigFor(o.kind) : nullptr);
+}
+
 }  // namespace
 
 SceneObjectBuilder::Placed SceneObjectBuilder::Place(engine::Scene& scene, const std::vector<SceneObject>& objects) {
@@ -200,6 +291,15 @@ SceneObjectBuilder::Placed SceneObjectBuilder::Place(engine::Scene& scene, const
     const std::string_view family = SceneKinds::Find(objects[i].kind)->family;
     if (family == "obstacle" || family == "spawner") ObstacleBuilder::Build(*placed.objects[i], objects[i], byId);
     if (family == "level") buildLevelKind(*placed.objects[i], objects[i]);
+  }
+  // The moving bosses ride on their bosses, as the shooters do.
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const SceneObject& o = objects[i];
+    if (std::string_view(SceneKinds::Find(o.kind)->family) != "moving") continue;
+    const auto rider = byId.find(o.Name("boss"));
+    const auto display = byId.find(o.Name("display"));
+    PlaceMoving(*placed.objects[i], o, rider == byId.end() ? nullptr : rider->second,
+                display == byId.end() ? nullptr : display->second, rigFor);
   }
   // The delays come once every object they may name is there.
   for (std::size_t i = 0; i < objects.size(); ++i) {

@@ -8,6 +8,8 @@
 // cannon mover as a button (a PointerRegion on a trigger of its `radius`) with its picture;
 // the obstacles, spawners and movers by ObstacleBuilder. An object that an appearance delay
 // shows starts hidden. Objects are made in the file's order.
+// A moving boss (transforming, patrolling, gliding) rides on the boss it names, as a shooter
+// does, and moves that boss object; alone, it moves itself with a picture of its own.
 #include <functional>
 #include <memory>
 #include <string>

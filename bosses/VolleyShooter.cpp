@@ -1,44 +1,68 @@
 #include "bosses/VolleyShooter.h"
 
-#include "bosses/LaserPatrol.h"
+#include "bosses/PatrollingBoss.h"
 #include "engine/core/Timer.h"
 
 namespace {
 constexpr float LEFT_WAIT = 0.3f, RIGHT_WAIT = 1.2f;
-constexpr float CAUTION = 1, LASER_WAIT = 0.3f, PATROL_BACK = 0.5f, AFTER_LASER = 6;
+constexpr float LASER_WAIT = 0.3f, CAUTION = 1, PATROL_BACK = 0.5f, AFTER_LASER = 6;
 }  // namespace
+
+std::vector<VolleyAttacker::TimedStep> VolleyAttacker::VolleySteps(const Volley& volley) {
+  return {{0,
+           [this, volley] {
+             for (int i = 0; i < volley.soundsBefore; ++i) PlaySound(Sound::Others::bosstrum);
+             PlayOnce("shoott");
+           }},
+          {LEFT_WAIT, [this, volley] { Create(ballBossTrai, volley.left, volley.life); }},
+          {volley.rightWait, [this, volley] {
+             PlayOnce("shootp");
+             Create(ballBossPhai, volley.right, volley.life);
+             for (int i = 0; i < volley.soundsAfter; ++i) PlaySound(Sound::Others::bosstrum);
+             ++count;
+           }}};
+}
+
+std::vector<VolleyAttacker::TimedStep> VolleyAttacker::LaserSteps(const Laser& laser) {
+  return {{0, [this] { PlayLooped("caution"); }},
+          {laser.caution,
+           [this, laser] {
+             if (laser.idleAfterShoot) {
+               PlayOnce("shoot");
+             } else if (engine::Skeleton* skeleton = boss.Get()) {
+               skeleton->SetAnimation(TRACK, "shoot", false);
+             }
+           }},
+          {LASER_WAIT, [this, laser] {
+             if (laser.flash) Create(BanBallLaser, *laser.flash, FLASH_LIFE);
+             Create(ballLaser, laser.laser, laser.laserLife);
+             if (laser.sound) PlaySound(Sound::Others::bosstrum);
+             count = 0;
+           }}};
+}
 
 engine::Routine VolleyShooter::Cycle() {
   const Layout layout = GetLayout();
   for (;;) {
     if (count < maxcount) {
-      PlayOnce("shoott");
-      co_await engine::Wait(LEFT_WAIT);
-      Create(ballBossTrai, layout.left, SHOT_LIFE);
-      co_await engine::Wait(RIGHT_WAIT);
-      PlayOnce("shootp");
-      Create(ballBossPhai, layout.right, SHOT_LIFE);
-      PlaySound(Sound::Others::bosstrum);
-      PlaySound(Sound::Others::bosstrum);
-      ++count;
+      for (const TimedStep& step : VolleySteps({layout.left, layout.right, RIGHT_WAIT, SHOT_LIFE, 0, 2})) {
+        if (step.after > 0) co_await engine::Wait(step.after);
+        step.act();
+      }
       co_await engine::Wait(distance);
       co_await engine::Wait(distance);
       continue;
     }
-    if (LaserPatrol* patrol = LaserPatrol::instance.Get()) {
+    if (MoveLaser* patrol = MoveLaser::instance.Get()) {
       temp = patrol->speed;
       patrol->speed = layout.laserPatrolSpeed;
     }
-    PlayLooped("caution");
-    co_await engine::Wait(CAUTION);
-    if (engine::Skeleton* skeleton = boss.Get()) skeleton->SetAnimation(TRACK, "shoot", false);
-    co_await engine::Wait(LASER_WAIT);
-    Create(BanBallLaser, layout.flash, FLASH_LIFE);
-    Create(ballLaser, layout.laser);
-    if (layout.laserSound) PlaySound(Sound::Others::bosstrum);
-    count = 0;
+    for (const TimedStep& step : LaserSteps({CAUTION, false, layout.flash, layout.laser, 0, layout.laserSound})) {
+      if (step.after > 0) co_await engine::Wait(step.after);
+      step.act();
+    }
     engine::Timer::Schedule(*this, PATROL_BACK, [this] {
-      if (LaserPatrol* patrol = LaserPatrol::instance.Get()) patrol->speed = temp;
+      if (MoveLaser* patrol = MoveLaser::instance.Get()) patrol->speed = temp;
       if (engine::Skeleton* skeleton = boss.Get()) skeleton->AddAnimation(TRACK, "idle", true, 0);
     });
     co_await engine::Wait(AFTER_LASER);

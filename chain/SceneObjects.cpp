@@ -79,6 +79,20 @@ void AddObstacleKinds(std::vector<SceneKind>& kinds) {
   kinds.push_back({"RubyIncrease", "level", true, true, {}});
   kinds.push_back({"TimePickup", "level", true, false, {}});
 }
+// The moving bosses: each rides on the boss its optional `boss` names and moves it (or
+// stands alone with a picture of its own), between the points `A`, `B` and, when set, `C`.
+SceneField Stop(const char* name, bool required = true) {
+  return {name, Type::Point, 0, 0, std::nullopt, "", "", required};
+}
+SceneField Display() { return {"display", Type::Object, 0, 0, std::nullopt, "", "bar", false}; }
+SceneField Turns() { return {"luotban", Type::Number, 1, 100, 3, "a boss takes 1 to 100 turns at each point"}; }
+SceneField Pause(const char* name) {
+  return {name, Type::Number, 0, SceneKinds::MAX_SECONDS, 2, "a boss's pause is 0 to 600 seconds"};
+}
+SceneField Pace(double byDefault) {
+  return {"speed", Type::Number, 0.1, 50, byDefault, "a boss moves at 0.1 to 50 units per second"};
+}
+SceneField Volleys() { return {"maxcount", Type::Whole, 0, 100, 2, "a boss fires 0 to 100 volleys per laser"}; }
 
 std::vector<SceneKind> MakeKinds() {
   std::vector<SceneKind> kinds;
@@ -120,6 +134,36 @@ std::vector<SceneKind> MakeKinds() {
     kinds.push_back({middle, "shooter", false, true, {RidesOn(), Shot("ballBoss"), Interval()}});
   kinds.push_back({"SpriteBan", "shooter", false, true, {Shot("ballBoss")}});
   AddObstacleKinds(kinds);
+
+  // The moving bosses: the transforming ones that attack in turns and move on after
+  // `luotban` turns, the patrolling ones and the ones that glide and fire at each stop.
+  for (const char* volley : {"KelvoAiCapBienHinh", "KelvoAiCapBienHinh1", "KelvoAiCapdingang"}) {
+    SceneKind kind{volley, "moving", false, true,
+                   {RidesOn(), Display(), Stop("A"), Stop("B"), Stop("C", false), Stop("startPos"), Turns(),
+                    Pause("timeBan"), Volleys(), Shot("ballBossTrai"), Shot("ballBossPhai"), Shot("ballLaser"),
+                    Shot("BanBallLaser")}};
+    if (std::string_view(volley) == "KelvoAiCapdingang") kind.fields.push_back(Pace(2));
+    kinds.push_back(kind);
+  }
+  kinds.push_back({"BossBienHinh", "moving", false, true,
+                   {RidesOn(), Display(), Stop("A"), Stop("B"), Stop("startPos"), Turns(), Shot("ballBoss")}});
+  kinds.push_back({"BossBienHinh1", "moving", false, true,
+                   {RidesOn(), Display(), Stop("A"), Stop("B"), Stop("C", false), Stop("startPos"), Turns(),
+                    Pause("timeBan"), Shot("ballBoss")}});
+  for (const char* middle : {"BossBienHinhBanGiua", "BossBienHinhBanGiuaBossBang", "BossBienHinhBanGiuaBossBanhNo"})
+    kinds.push_back({middle, "moving", false, true,
+                     {RidesOn(), Display(), Stop("A"), Stop("B"), Stop("C", false), Stop("startPos"), Turns(),
+                      Pause("timeban"), Shot("ballBoss")}});
+  kinds.push_back({"BossBienHinhSkull", "moving", false, true,
+                   {RidesOn(), Display(), Stop("A"), Stop("B"), Stop("C", false), Stop("startPos"), Turns(),
+                    Pause("timeBan"), Shot("ballBossTrai"), Shot("ballBossPhai")}});
+  for (const char* patrol : {"BossMoi", "MoveLaser"})
+    kinds.push_back({patrol, "moving", false, true,
+                     {RidesOn(), Stop("A"), Stop("B"), Stop("C", false), Stop("startPoint"), Pace(1)}});
+  kinds.push_back({"Move", "moving", false, true,
+                   {RidesOn(), Stop("A"), Stop("B"), Stop("C", false), Stop("currentPos"), Pace(1), Shot("ballBoss")}});
+  kinds.push_back({"Move3", "moving", false, true,
+                   {RidesOn(), Stop("A"), Stop("B"), Stop("currentPos"), Pace(1), Shot("ballBoss"), Pause("contTime")}});
   return kinds;
 }
 

@@ -33,8 +33,8 @@ struct SceneField {
 
 struct SceneKind {
   const char* name;
-  // "boss", "bar", "appearance", "turret", "mover", "shooter", "obstacle", "spawner": what
-  // other objects may refer to; "level": built by the play level itself
+  // "boss", "bar", "appearance", "turret", "mover", "shooter", "obstacle", "spawner", "moving":
+  // what other objects may refer to; "level": built by the play level itself
   const char* family;
   bool placed;         // it has a picture, so its `position` is required
   bool unique;         // a level has at most one object of the kind

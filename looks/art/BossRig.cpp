@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "engine/anim/Skeleton.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/raster/ArtMath.h"
 #include "engine/raster/ArtScale.h"
 
@@ -126,6 +130,13 @@ void BossRig::PaintParts() {
   Raster glow(128, 128);
   glow.Fill(Shape::Disc({64, 64}, 63), Paint::Radial({64, 64}, 63, Gradient{{0, Color::White()}, {0.35f, Color::White().WithAlpha(0.6f)}, {1, Color::Clear()}}));
   glowDisc_ = MakeSprite(family_ + "/glow", glow, glm::vec2(1));
+  // The warning badge: a red disc with a white "!", read at a glance over the creature.
+  Raster badge(128, 128);
+  badge.Fill(Shape::Disc({64, 64}, 62), Color::Rgb(0x3A0A0A));
+  badge.Fill(Shape::Disc({64, 64}, 55), Paint::Radial({56, 52}, 60, Gradient(Color::Rgb(0xFF6A50), Color::Rgb(0xD01A14))));
+  badge.Fill(Shape::Line({64, 28}, {64, 74}, 16), Color::White());
+  badge.Fill(Shape::Disc({64, 95}, 9), Color::White());
+  warningBadge_ = MakeSprite(family_ + "/warning", badge, glm::vec2(1));
   painted_ = true;
 }
 
@@ -181,11 +192,15 @@ BossRig::Pose BossRig::PoseOf(std::string_view name, float time) const {
     pose.offset = {0, 0.3f * u};
     pose.alpha = 1 - u;
     pose.eyes = Eyes::Closed;
+    pose.puff = std::max(0.0f, std::sin(PI * Clamp01(u * 1.2f)));
+    pose.puffSize = 0.6f + 0.9f * u;
   } else if (name == "hienra") {
     const float grow = std::max(0.0f, BossEaseOutBack(u));
     pose.scale = {grow, 0.4f + 0.6f * grow};
     pose.alpha = Clamp01(u * 2.5f);
     pose.eyes = u < 0.6f ? Eyes::Closed : Eyes::Open;
+    pose.puff = 1 - u;
+    pose.puffSize = 1.4f - 0.7f * u;
   }
   return pose;
 }
@@ -199,11 +214,58 @@ BossRig::Pose BossRig::PoseFor(const Skeleton& skeleton) const {
   return pose;
 }
 
+const BossRig::Trail& BossRig::FollowTrail(const Skeleton& skeleton) {
+  const std::int64_t frame = Time::frameCount;
+  std::erase_if(trails_, [frame](const auto& entry) { return entry.second.frame < frame - 60; });
+  Trail& trail = trails_[&skeleton];
+  const glm::vec2 now(skeleton.Object().Position());
+  if (trail.frame == frame) return trail;
+  const bool jumped = trail.frame < 0 || glm::length(now - trail.last) > TRAIL_JUMP;
+  const bool still = now == trail.last;
+  trail.frame = frame;
+  trail.last = now;
+  if (jumped) {
+    trail.points.clear();
+  } else if (still) {
+    // Standing, the trail catches up with it.
+    if (!trail.points.empty()) trail.points.erase(trail.points.begin());
+  } else if (trail.points.empty() || glm::length(now - trail.points.back()) >= TRAIL_SPACING) {
+    trail.points.push_back(now);
+    if (trail.points.size() > TRAIL_LENGTH) trail.points.erase(trail.points.begin());
+  }
+  return trail;
+}
+
 void BossRig::Draw(Painter& painter, const Skeleton& skeleton) {
   if (!painted_) PaintParts();
   const Pose pose = PoseFor(skeleton);
+  const Trail& trail = FollowTrail(skeleton);
+  if (pose.puff > 0.01f) {
+    const BlendMode before = painter.Blend();
+    painter.SetBlend(BlendMode::Additive);
+    painter.DrawSprite(glowDisc_, Translate2D(pose.offset) * Scale2D(glm::vec2(worldSize_ * 1.3f * pose.puffSize)),
+                       looks_.accent.WithAlpha(0.9f * pose.puff));
+    painter.DrawSprite(glowDisc_, Translate2D(pose.offset) * Scale2D(glm::vec2(worldSize_ * 0.5f * pose.puffSize)),
+                       Color::White().WithAlpha(0.8f * pose.puff));
+    painter.SetBlend(before);
+  }
   if (pose.alpha <= 0 || pose.scale.x <= 0 || pose.scale.y <= 0) return;
   const float a = pose.alpha;
+  // The trail: fading ghosts of the body where it passed, and a streak of light low behind it.
+  if (!trail.points.empty()) {
+    const BlendMode before = painter.Blend();
+    for (std::size_t i = 0; i < trail.points.size(); ++i) {
+      const float share = static_cast<float>(i + 1) / static_cast<float>(TRAIL_LENGTH);
+      const glm::mat3 at = Translate2D(trail.points[i] - trail.last);
+      painter.SetBlend(before);
+      painter.DrawSprite(body_, at * Scale2D(pose.scale * (0.75f + 0.25f * share)),
+                         Color::Lerp(looks_.accent, Color::White(), 0.4f).WithAlpha(0.3f * share * a));
+      painter.SetBlend(BlendMode::Additive);
+      painter.DrawSprite(glowDisc_, at * Translate2D({0, -worldSize_ * 0.15f}) * Scale2D(glm::vec2(worldSize_ * (0.2f + 0.4f * share))),
+                         looks_.accent.WithAlpha(0.7f * share * a));
+    }
+    painter.SetBlend(before);
+  }
   // The creature stands on its shadow, which stays on the ground as it moves.
   painter.DrawSprite(glowDisc_, Translate2D({0, -worldSize_ * 0.36f}) * Scale2D({worldSize_ * 0.75f * pose.scale.x, worldSize_ * 0.16f}),
                      Color::Black().WithAlpha(0.45f * a));
@@ -225,13 +287,18 @@ void BossRig::Draw(Painter& painter, const Skeleton& skeleton) {
   if (pose.glow > 0 || pose.flash > 0 || pose.warning > 0) {
     painter.SetBlend(BlendMode::Additive);
     if (pose.glow > 0) painter.DrawSprite(body_, body, Color::Rgb(0xFFB0A0).WithAlpha(0.8f * pose.glow * a));
-    if (pose.warning > 0) painter.DrawSprite(body_, body, Color::Rgb(0xFF4030).WithAlpha(0.35f * pose.warning * a));
+    if (pose.warning > 0) painter.DrawSprite(body_, body, Color::Rgb(0xFF4030).WithAlpha(0.55f * pose.warning * a));
     if (pose.flash > 0) {
       const glm::vec2 at = ShotPoint(pose.side);
       painter.DrawSprite(glowDisc_, body * Translate2D(at) * Scale2D(glm::vec2(0.5f + 0.5f * pose.flash)), looks_.accent.WithAlpha(pose.flash * a));
       painter.DrawSprite(glowDisc_, body * Translate2D(at) * Scale2D(glm::vec2(0.25f)), Color::White().WithAlpha(pose.flash * a));
     }
     painter.SetBlend(previous);
+  }
+  if (pose.warning > 0) {
+    const float badge = worldSize_ * 0.3f * (0.85f + 0.3f * pose.warning);
+    painter.DrawSprite(warningBadge_, Translate2D({0, worldSize_ * 0.58f}) * Scale2D(glm::vec2(badge)),
+                       Color::White().WithAlpha(std::min(1.0f, 0.5f + pose.warning) * a));
   }
 }
 

@@ -10,10 +10,15 @@
 // shake, squeezed eyes and a bright flash), "die" (eyes crossed out, greys, tips over and
 // sinks for as long as the win waits), "shoot" (winds up and fires from the mouth),
 // "shoott" and "shootp" (the same, leaning and firing to the left and to the right),
-// "caution" (looped: shakes and glows in warning before a laser), "bienmat" (stretches up
-// and fades out, staying gone at its end) and "hienra" (grows back in from nothing).
+// "caution" (looped: shakes and glows red with a pulsing warning badge over its head, before
+// a laser), "bienmat" (stretches up and fades out in a burst of light, staying gone at its
+// end) and "hienra" (grows back in from nothing out of a shrinking glow). A creature that
+// glides or patrols leaves a fading trail of ghosts behind it; a jump (a reappearance
+// elsewhere) leaves none.
 //
 // Local units are world units, the creature centred on its origin, facing the viewer.
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +44,9 @@ class BossRig : public SkeletonRig {
   static constexpr float VANISH_LENGTH = 0.8f;
   static constexpr float APPEAR_LENGTH = 0.8f;
   static constexpr float PIXELS_PER_UNIT = 300;
+  static constexpr std::size_t TRAIL_LENGTH = 12;  // points of the trail behind a moving creature
+  static constexpr float TRAIL_SPACING = 0.08f;    // world units between two of them
+  static constexpr float TRAIL_JUMP = 0.3f;        // a move farther than this in a frame is a jump
 
   // Every clip name, in the order of the header's list.
   static const std::vector<std::string>& ClipNames();
@@ -57,6 +65,8 @@ class BossRig : public SkeletonRig {
     float glow = 0;          // the hit's brightening, 0 to 1
     float warning = 0;       // the caution glow, 0 to 1
     float grey = 0;          // dying colour loss, 0 to 1
+    float puff = 0;          // the light of vanishing and reappearing, 0 to 1
+    float puffSize = 1;      // its size, times the creature's
   };
 
   struct Eye {
@@ -102,13 +112,21 @@ class BossRig : public SkeletonRig {
 
  private:
   void PaintParts();
+  // Where the creature passed lately, TRAIL_SPACING apart (newest last), for its trail.
+  struct Trail {
+    std::vector<glm::vec2> points;
+    glm::vec2 last{0};
+    std::int64_t frame = -1;
+  };
+  const Trail& FollowTrail(const Skeleton& skeleton);
 
   std::string family_;
   float worldSize_;
   Looks looks_;
   std::vector<RigAnimation> animations_;
   bool painted_ = false;
-  Sprite body_, mouth_, glowDisc_;
+  Sprite body_, mouth_, glowDisc_, warningBadge_;
+  std::map<const Skeleton*, Trail> trails_;  // one rig draws every creature of its family
   std::vector<Sprite> eyes_;  // by Eyes
 };
 

@@ -1,15 +1,20 @@
 // Damaged scene sections, loaded and, when they load, placed and played with hits and
 // counts, with their obstacles, spawners and movers: nothing crashes, every boss dies at
-// most once, and the bars stay within 0 to 1.
+// most once, the bars stay within 0 to 1, and the moving bosses stay near their points,
+// their displays hidden while they are away.
 // Seeded, so every run sees the same inputs; CHAINBURST_FUZZ_RUNS makes a longer run.
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "BossFixture.h"
+#include "bosses/GlidingShooter.h"
 #include "bosses/HealthBars.h"
 #include "bosses/ObstacleTemplates.h"
+#include "bosses/PatrollingBoss.h"
+#include "bosses/TransformingBoss.h"
 #include "engine/core/Random.h"
 
 namespace bosstest {
@@ -26,7 +31,7 @@ const char* const EVERY_KIND = R"([
     {"kind": "BossManager2", "id": "crab", "position": [0, 2], "lives": 3},
     {"kind": "BossManager3", "position": [0, 2], "lives": 2, "explosion": "BossHit"},
     {"kind": "BossManager4", "id": "bat", "position": [0, 2], "lives": 4},
-    {"kind": "HealthBoss", "position": [0, 3]}, {"kind": "HealthBoss2", "position": [0, 3]},
+    {"kind": "HealthBoss", "position": [0, 3]}, {"kind": "HealthBoss2", "id": "crabbar", "position": [0, 3]},
     {"kind": "HearthBoss3", "position": [0, 3]}, {"kind": "HearthBoss4", "position": [0, 3]},
     {"kind": "HearthBossDacBiet", "position": [0, 3]},
     {"kind": "HienBoss", "boss": "frog", "timeL": 1},
@@ -47,19 +52,39 @@ const char* const EVERY_KIND = R"([
     {"kind": "MoveOnLine", "look": "Balloon4", "position": [0, 1], "pointA": [-1, 1], "pointB": [1, 1], "speed": 2},
     {"kind": "MoveOnPath", "look": "Balloon5", "position": [0, 1], "paths": [[0, 0], [1, 1], [2, 0]], "loopType": 2},
     {"kind": "CRotate", "look": "Shield", "position": [2, 2], "speed": 180},
-    {"kind": "UltimateIceBoom", "position": [1, 1], "timeL": 0.5, "timeH": 2, "blast": "BossHit"}])";
+    {"kind": "UltimateIceBoom", "position": [1, 1], "timeL": 0.5, "timeH": 2, "blast": "BossHit"},
+    {"kind": "KelvoAiCapBienHinh", "boss": "crab", "display": "crabbar", "A": [-1, 2], "B": [1, 2], "C": [0, 1.5],
+     "startPos": [-1, 2], "luotban": 2, "timeBan": 0.2, "maxcount": 1, "ballBossTrai": "BossHit", "ballLaser": "BossHit"},
+    {"kind": "KelvoAiCapBienHinh1", "A": [-1, 1], "B": [1, 1], "startPos": [1, 1], "luotban": 1, "timeBan": 0.1},
+    {"kind": "KelvoAiCapdingang", "boss": "frog", "A": [-1, 2.5], "B": [1, 2.5], "startPos": [0, 2.5], "luotban": 1,
+     "timeBan": 0.1, "maxcount": 0, "speed": 3},
+    {"kind": "BossBienHinh", "A": [-1, 2], "B": [1, 2], "startPos": [-1, 2], "luotban": 1, "ballBoss": "BossHit"},
+    {"kind": "BossBienHinh1", "boss": "bat", "display": "crabbar", "A": [0, 2], "B": [1, 2], "startPos": [0, 2],
+     "luotban": 1, "timeBan": 0.3},
+    {"kind": "BossBienHinhBanGiua", "A": [-1, 0], "B": [1, 0], "C": [0, 1], "startPos": [0, 1], "timeban": 0.2},
+    {"kind": "BossBienHinhBanGiuaBossBang", "A": [0, 0], "B": [0, 0], "startPos": [0, 0], "luotban": 1, "timeban": 0},
+    {"kind": "BossBienHinhBanGiuaBossBanhNo", "A": [-1, 2], "B": [1, 2], "startPos": [-1, 2], "timeban": 0.1},
+    {"kind": "BossBienHinhSkull", "A": [-1, 2], "B": [1, 2], "startPos": [-1, 2], "luotban": 1, "timeBan": 0.2,
+     "ballBossPhai": "BossHit"},
+    {"kind": "BossMoi", "boss": "owl", "A": [-1, 2], "B": [1, 2], "C": [0, 1], "startPoint": [1, 2], "speed": 2},
+    {"kind": "MoveLaser", "A": [-1, 3], "B": [1, 3], "startPoint": [-1, 3]},
+    {"kind": "Move", "A": [-1, 1], "B": [1, 1], "C": [0, 0], "currentPos": [0, 0], "speed": 4, "ballBoss": "BossHit"},
+    {"kind": "Move3", "A": [-1, 1], "B": [-1, 1], "currentPos": [-1, 1], "contTime": 0}])";
 
 json SomeValue(engine::Rng& rng) {
   static const json values = json::parse(R"([0, 1, -1, 2.5, 1000, 1001, 1e9, "frog", "owl", "bar", "BossHit", "Smoke",
       "", "HienBoss", "BossManager", [0, 2], [0, 200], [1], null, true, {},
-      "Balloon", "Shield", "gun", 3, 0.05, [[0, 0], [1, 1]], [], 600, -5])");
+      "Balloon", "Shield", "gun", 3, 0.05, [[0, 0], [1, 1]], [], 600, -5, [1, 2, 3], [-1, 2], [1, 2, 3, 4], "crabbar",
+      0.01, 100, 101, [[0, 1]]])");
   return values[static_cast<std::size_t>(rng.Range(0, static_cast<int>(values.size())))];
 }
 
 const char* SomeField(engine::Rng& rng) {
   static const char* fields[] = {"kind", "id", "position", "lives", "explosion", "radius", "boss", "timeL", "timeHide", "speed",
                                  "VatChan", "vitri", "ThoiGianHien", "a", "b", "sung", "look", "pos1", "pos3", "gameObj",
-                                 "repeat", "gapTime", "numRepeat", "destination", "fireRate", "paths", "loopType", "timeH"};
+                                 "repeat", "gapTime", "numRepeat", "destination", "fireRate", "paths", "loopType", "timeH",
+                                 "A", "B", "C", "startPos", "startPoint", "currentPos", "luotban", "timeBan", "timeban",
+                                 "maxcount", "display", "contTime", "ballBoss", "ballLaser"};
   return fields[rng.Range(0, static_cast<int>(std::size(fields)))];
 }
 
@@ -74,6 +99,24 @@ std::string Mutate(engine::Rng& rng) {
     }
   }
   return section.dump();
+}
+
+// Every moving boss stays within reach of its points (a gone boss at depth 2) and hides
+// its display while it is away.
+void ExpectMoversInBounds(engine::Scene& scene, const std::string& section) {
+  for (engine::GameObject* o : scene.Objects()) {
+    const BossBody* body = o->GetComponent<TransformingBoss>();
+    if (!body) body = o->GetComponent<PatrollingBoss>();
+    if (!body) body = o->GetComponent<GlidingShooter>();
+    if (!body) continue;
+    const glm::vec3 at = body->BodyAt();
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << section;
+    EXPECT_LE(glm::length(at), 200) << section;
+    if (const TransformingBoss* boss = o->GetComponent<TransformingBoss>(); boss && boss->IsAway())
+      if (const engine::GameObject* display = boss->display.Get()) {
+        EXPECT_FALSE(display->ActiveInHierarchy()) << section;
+      }
+  }
 }
 
 template <class Bar>
@@ -118,6 +161,7 @@ TEST_F(BossTest, DamagedSceneSectionsAreRefusedOrPlayedAndEveryBossDiesAtMostOnc
             scene->Destroy(Ball(o->Position(), rng.Range(0, 2) ? SphereKind::Thunder : SphereKind::Sphere2), 0.1f);
       }
       Step();
+      if (frame % 25 == 0) ExpectMoversInBounds(*scene, section);
     }
     std::map<std::string, int> deaths;
     for (const std::string& call : level.calls)

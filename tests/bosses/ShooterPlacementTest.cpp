@@ -3,7 +3,7 @@
 #include "ShotsFixture.h"
 #include "bosses/Ban.h"
 #include "bosses/BanOTren3.h"
-#include "bosses/LaserPatrol.h"
+#include "bosses/PatrollingBoss.h"
 #include "bosses/SpriteBan.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -44,7 +44,7 @@ TEST_F(ShotsTest, AHiddenBossHoldsItsShooterBack) {
 }
 
 TEST_F(ShotsTest, BanOTren3SlowsThePatrolToFourAndFiresItsLaserSilently) {
-  LaserPatrol& patrol = scene->CreateObject("Patrol").AddComponent<LaserPatrol>();
+  MoveLaser& patrol = scene->CreateObject("Patrol").AddComponent<MoveLaser>();
   patrol.speed = 1;
   ASSERT_EQ(PlaceShooting(R"([{"kind": "BanOTren3", "position": [0, 2], "ballLaser": "Laser", "BanBallLaser": "Flash",
       "distance": 1, "maxcount": 0}])").problem, "");

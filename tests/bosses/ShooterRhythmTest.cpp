@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "ShotsFixture.h"
-#include "bosses/LaserPatrol.h"
+#include "bosses/PatrollingBoss.h"
 
 namespace bosstest {
 namespace {
@@ -91,7 +91,7 @@ TEST_F(ShotsTest, Ban1TurnsToTheCannonsSideAndAboveItCountsAsRight) {
 }
 
 TEST_F(ShotsTest, TheLaserAttackStopsThePatrolFromCautionUntilHalfASecondAfterTheLaser) {
-  LaserPatrol& patrol = scene->CreateObject("Patrol").AddComponent<LaserPatrol>();
+  MoveLaser& patrol = scene->CreateObject("Patrol").AddComponent<MoveLaser>();
   patrol.speed = 1.5f;
   ASSERT_EQ(PlaceShooting(R"([{"kind": "BossManager2", "id": "b", "position": [0, 2], "lives": 3},
       {"kind": "BanOTren2", "boss": "b", "ballBossTrai": "L", "ballBossPhai": "R", "ballLaser": "Laser",

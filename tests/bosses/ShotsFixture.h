@@ -13,13 +13,14 @@
 
 namespace bosstest {
 
-// A boss with every clip a shooter plays.
+// A boss with every clip a shooter or a moving boss plays.
 class ShooterRig : public engine::SkeletonRig {
  public:
   const std::vector<engine::RigAnimation>& Animations() const override {
     static const std::vector<engine::RigAnimation> clips = {{"idle", 1},   {"hello", 1.5f},  {"trungdan", 0.5f},
                                                             {"die", 1},    {"shoot", 0.5f},  {"shoott", 0.5f},
-                                                            {"shootp", 0.5f}, {"caution", 0.5f}};
+                                                            {"shootp", 0.5f}, {"caution", 0.5f},
+                                                            {"bienmat", 0.8f}, {"hienra", 0.8f}};
     return clips;
   }
   void Draw(engine::Painter&, const engine::Skeleton&) override {}

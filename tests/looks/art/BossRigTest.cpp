@@ -218,5 +218,36 @@ TEST_F(BossDrawTest, AVanishedCreatureDrawsNothingUntilItAppears) {
   EXPECT_GE(DrawOnce().size(), 3u);
 }
 
+TEST_F(BossDrawTest, AMovingCreatureLeavesATrailThatCatchesUpAsItStandsAndAJumpLeavesNone) {
+  skeleton.SetAnimation(0, "idle", true);
+  scene.Step();
+  const std::size_t standing = DrawOnce().size();
+  for (int i = 1; i <= 40; ++i) {
+    skeleton.Object().SetPosition({i * 0.03f, 0, 0});
+    scene.Step();
+    DrawOnce();
+  }
+  EXPECT_GE(DrawOnce().size(), standing + 2 * BossRig::TRAIL_LENGTH) << "a ghost and a glow for each trail point";
+  for (int i = 0; i < 40; ++i) {
+    scene.Step();
+    DrawOnce();
+  }
+  EXPECT_EQ(DrawOnce().size(), standing) << "standing, the trail has caught up";
+  skeleton.Object().SetPosition({2, 0, 0});
+  scene.Step();
+  EXPECT_EQ(DrawOnce().size(), standing) << "a reappearance elsewhere draws no trail";
+}
+
+TEST_F(BossDrawTest, TheCautionShowsItsWarningBadgeAndVanishingGlows) {
+  skeleton.SetAnimation(1, "caution", true);
+  scene.Step();
+  const auto caution = DrawOnce();
+  ASSERT_FALSE(caution.empty());
+  EXPECT_EQ(caution.back().blend, BlendMode::Alpha) << "the badge is drawn last, over the glow";
+  skeleton.SetAnimation(1, "bienmat", false);
+  for (int i = 0; i < 20; ++i) scene.Step();
+  EXPECT_GE(Additive(DrawOnce()), 2) << "the light of vanishing";
+}
+
 }  // namespace
 }  // namespace engine
