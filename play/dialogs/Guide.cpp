@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "chain/SceneObjects.h"
 #include "chain/WaveTokens.h"
 #include "engine/core/Timer.h"
 
@@ -36,6 +37,13 @@ bool AnyToken(const Attacks& level, bool (*wanted)(const WaveToken&)) {
 bool HasBoss(const Attacks& level, std::string_view kind) {
   return std::any_of(level.sceneObjects.begin(), level.sceneObjects.end(),
                      [kind](const SceneObject& o) { return o.kind == kind; });
+}
+
+bool HasFamily(const Attacks& level, std::string_view family) {
+  return std::any_of(level.sceneObjects.begin(), level.sceneObjects.end(), [family](const SceneObject& o) {
+    const SceneKind* kind = SceneKinds::Find(o.kind);
+    return kind && family == kind->family;
+  });
 }
 
 // Balloons are the obstacle templates named "Balloon…", placed or spawned.
@@ -71,7 +79,7 @@ bool Guide::Fits(Type type, const Attacks& level) {
     case Type::khicau:
       return HasBalloons(level);
     case Type::bossbien:
-      return false;
+      return HasFamily(level, "moving");
   }
   return false;
 }

@@ -52,8 +52,8 @@ class Guide : public engine::Component {
   // ngaunhien, lua and TapToShoot belong to no level.
   static std::optional<Type> ForLevel(int level);
   // Whether the level holds what the tip speaks of: time bombs or ice in its waves, the
-  // boss it names or balloons in its scene. Transforming bosses are placed by no level yet,
-  // so their tip never fits. The tips about the cannon fit every level.
+  // boss it names, a moving boss or balloons in its scene. The tips about the cannon fit
+  // every level.
   static bool Fits(Type type, const Attacks& level);
   // The enumerator's name ("TipSkipBall"); "Unknown" outside the table.
   static std::string_view TypeName(Type type);

@@ -38,7 +38,7 @@ constexpr std::array<Tip, Guide::TYPE_COUNT> TIPS{{
     {"ball/arrow", "Balloons drift across the field and catch your shots. Fire between them!"},
     {"ice/2", "Iced balls match nothing until the ice breaks. Explode their neighbours to crack it."},
     {"ice/3", "The ice boss loses a life each time a ball loses its last layer of ice."},
-    {"ball/ghost", "This boss vanishes and pops up somewhere else. Hit it whenever it shows!"},
+    {"ball/ghost", "This boss vanishes and pops up somewhere else. Watch its bar: what you clear from the chain wears it down!"},
     {"ball/ghost", "This boss loses a life each time you destroy a ghost ball or a time bomb."},
     {"ball/timebomb", "Time bombs tick in the chain. Blow them up before their count runs out!"},
     {"", "Tap to shoot"},

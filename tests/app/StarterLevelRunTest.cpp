@@ -13,7 +13,7 @@ namespace {
 // lesson holds the chain for a touch that nobody gives, the level waits, lost by the clock.
 TEST(StarterLevelRunTest, EachLevelPlayedWithNoShotsEndsLost) {
   for (int level = 1; level <= 10; ++level) {
-    const bool waits = level == 1 || level == 2 || level == 4 || level == 5 || level == 7 || level == 8;
+    const bool waits = level == 1 || level == 2 || level == 4 || level == 5 || level == 6 || level == 7 || level == 8;
     Options o;
     o.headless = true;
     o.level = level;

@@ -117,7 +117,8 @@ TEST_F(GuideControllerTest, ALevelsTipShowsOnlyWhenTheLevelHoldsWhatItSpeaksOf) 
       {210, "1 2 3", Guide::Type::bossbang, "BossManager3"},
       {120, "1 2 3", Guide::Type::banhno, "BossManager4"},
       {120, "1 2 3", std::nullopt},
-      {6, "1 2 3", std::nullopt, "BossManager"},  // transforming bosses come later
+      {6, "1 2 3", std::nullopt, "BossManager"},  // a boss that stands still
+      {19, "1 2 3", Guide::Type::bossbien, "BossBienHinhBanGiuaBossBang"},
       {8, "1 2 3", Guide::Type::khicau, "Balloon"},
   };
   for (const Case& c : cases) {
