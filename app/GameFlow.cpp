@@ -92,6 +92,7 @@ void BuildGame(engine::Scene& scene, const GameContext& context) {
   engine::GameObject& services = PersistentObject(scene, context.persistent);
   services.AddComponent<DonotDestroyOnLoad>();
   if (!JobWorker::instance) services.AddComponent<JobWorker>();
+  if (context.online) StartOnlineServices(services, *context.online);
   ScreenFader& fader = DialogLayer::AddScreenFader(scene);
   fader.Object().Parent()->SetParent(&services, false);
 

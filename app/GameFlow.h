@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "app/OnlineServices.h"
+
 class PlayTrace;
 class Settings;
 
@@ -38,6 +40,8 @@ struct GameContext {
   std::optional<std::filesystem::path> levelFile;
   // Where every play writes its events; null: nowhere. Must outlive the scene.
   PlayTrace* trace = nullptr;
+  // The remote configuration, the outside links and the picture cache; absent: none.
+  std::optional<OnlineSetup> online;
 };
 
 // Installs the scene loader with the three scenes and loads the home screen (or the play

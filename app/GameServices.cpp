@@ -10,6 +10,16 @@
 #include "kit/store/CPlayerPrefs.h"
 
 namespace app {
+namespace {
+
+const GameServices*& RunningServices() {
+  static const GameServices* running = nullptr;
+  return running;
+}
+
+}  // namespace
+
+const GameServices* GameServices::Running() { return RunningServices(); }
 
 std::unique_ptr<GameServices> GameServices::Start(const std::optional<std::string>& dataDir, bool throwaway,
                                                   std::string& error) {
@@ -67,6 +77,7 @@ std::unique_ptr<GameServices> GameServices::Start(const std::optional<std::strin
   if (services->achievements_.LoadFile(settingsFile.parent_path() / GameAchievements::FILE_NAME))
     services->achievements_.UpdateData();
   AchievementEvents::Install(&services->achievements_);
+  RunningServices() = services.get();
   return services;
 }
 
@@ -78,6 +89,7 @@ bool GameServices::Save() {
 }
 
 GameServices::~GameServices() {
+  if (RunningServices() == this) RunningServices() = nullptr;
   AchievementEvents::Install(nullptr);
   CPlayerPrefs::Save();
   CPlayerPrefs::Close();

@@ -5,6 +5,7 @@
 #include "app/GameFlow.h"
 #include "app/GameFolders.h"
 #include "app/LevelIdentity.h"
+#include "app/OnlineServices.h"
 #include "app/PlayInput.h"
 #include "app/TraceFile.h"
 #include "app/WindowedRunner.h"
@@ -64,6 +65,7 @@ int PlayLevelInWindow(const Options& given, engine::ArtLibrary& art) {
         context.levelFile = options.levelFile;
         context.startLevel = options.levelFile ? options.level : options.level.value_or(1);
         context.trace = trace.Trace();
+        context.online = OnlineSetupForRun(options.configUrl);
         BuildGame(scene, context);
       },
       [&input](engine::Scene& scene) {

@@ -8,6 +8,7 @@
 #include "app/GameFlow.h"
 #include "app/GameFolders.h"
 #include "app/HeadlessRunner.h"
+#include "app/OnlineServices.h"
 #include "app/Options.h"
 #include "app/PrefsCommand.h"
 #include "app/WindowedLevel.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
       app::GameContext context;
       context.art = &art;
       context.levelsDir = app::FindSettingsFile().parent_path() / "levels";
+      context.online = app::OnlineSetupForRun(options.configUrl);
       app::BuildGame(scene, context);
     });
   return app::PlayLevelInWindow(options, art);

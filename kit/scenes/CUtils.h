@@ -30,6 +30,7 @@ class CUtils {
   static constexpr std::string_view DEFAULT_VERSION = "1.0";
   static constexpr std::string_view ACTION_TIME_SUFFIX = "_time";
   static constexpr std::string_view RATE_GAME_KEY = "rate_game";
+  static constexpr std::string_view LIKE_PAGE_PREFIX = "like_page_";
 
   // Scenes (through the SceneLoader). With the fader the screen fades out first; without
   // one, or with no fader in the game, the scene loads at the end of this frame.
@@ -98,6 +99,13 @@ class CUtils {
   static bool OpenStore(std::string_view id);
   static void SetStorePage(std::string url);
   static const std::string& StorePage();
+  // The game's page on the social network. LikeFacebookPage opens it and remembers the
+  // visit under "like_page_" + its id; with no page set it only says so.
+  static void SetSocialPage(std::string id, std::string url);
+  static const std::string& SocialPageId();
+  static bool LikeFacebookPage();
+  static void SetLikeFbPage(std::string_view id);
+  static bool IsLikedFbPage(std::string_view id);
   // The platform's link opener (SDL_OpenURL) unless another is installed; null restores it.
   static void SetLinkOpener(LinkOpener opener);
   static bool OpenLink(const std::string& url);

@@ -35,7 +35,7 @@ std::string Problem(std::string_view source, std::string_view field, std::string
 }
 
 // The top-level sections of the file, each read by its own layer.
-constexpr std::array<std::string_view, 3> SECTIONS = {"store", "remoteConfig", "gameVersion"};
+constexpr std::array<std::string_view, 4> SECTIONS = {"store", "remoteConfig", "gameVersion", "social"};
 constexpr std::array<std::string_view, 5> STORE_KEYS = {"salt", "derivationSalt", "useRijndael", "useHashKey",
                                                         "useXor"};
 
