@@ -11,7 +11,6 @@
 #include "app/OnlineServices.h"
 
 class PlayTrace;
-class Settings;
 
 namespace engine {
 class ArtLibrary;
@@ -29,8 +28,6 @@ struct GameContext {
   engine::GameObject* persistent = nullptr;
   // Ends the application (the quit dialog's yes). Empty: the platform's quit event.
   std::function<void()> quit;
-  // The game's page in the app store (the rate dialog's link); empty: no page.
-  std::string storePage;
   // Start in the play scene on this level rather than on the home screen, as a level
   // button on the map does: it becomes the stored current level. Replay, Try Again and
   // the way back to the map then work as after a start from the map.
@@ -40,7 +37,8 @@ struct GameContext {
   std::optional<std::filesystem::path> levelFile;
   // Where every play writes its events; null: nowhere. Must outlive the scene.
   PlayTrace* trace = nullptr;
-  // The remote configuration, the outside links and the picture cache; absent: none.
+  // The remote configuration, the outside links (the store page, the social page) and the
+  // picture cache; absent: none of them.
   std::optional<OnlineSetup> online;
 };
 
@@ -48,9 +46,5 @@ struct GameContext {
 // scene, as the context asks). Call it once, before the scene's first step; the scene
 // must have no other loader.
 void BuildGame(engine::Scene& scene, const GameContext& context);
-
-// The store page of the settings file's configuration ("androidPackageID"), empty when
-// it names none.
-std::string StorePageFromSettings(const Settings& settings);
 
 }  // namespace app
