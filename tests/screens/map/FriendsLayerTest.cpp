@@ -4,7 +4,12 @@
 // load its picture trying again only a few times.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -20,6 +25,8 @@
 #include "screens/map/FriendAvatar.h"
 #include "screens/map/FriendAvatars.h"
 #include "screens/map/MapScene.h"
+#include "kit/scenes/PictureCache.h"
+#include "tests/support/HttpTestServer.h"
 #include "tests/support/PrefsTestSupport.h"
 
 namespace {
@@ -120,6 +127,33 @@ TEST_F(FriendsLayerTest, AKeptPictureIsShownAndAMissingOneIsTriedAFewTimes) {
   EXPECT_EQ(second.Attempts(), Photo::MAX_ATTEMPTS);
   EXPECT_FALSE(second.sprite);
   EXPECT_FALSE(CGameState::friendAvatars[1]);
+}
+
+TEST_F(FriendsLayerTest, ADownloadedFaceIsShownCachedAndKeptForTheRun) {
+  setenv("no_proxy", "127.0.0.1", 1);
+  setenv("NO_PROXY", "127.0.0.1", 1);
+  test::HttpTestServer server;
+  engine::testing::TempDir data;
+  const std::filesystem::path file = data / "face.png";
+  ASSERT_TRUE(engine::Image(30, 30, engine::Color::Rgb(0xE8546B)).WritePng(file.string()));
+  std::ifstream in(file, std::ios::binary);
+  server.Route("/face.png", test::HttpTestServer::Response::Body(std::string(std::istreambuf_iterator<char>(in), {})));
+  PictureCache::SetFolder(data / "pictures");
+  FaceController::SetFriendLevels("2");
+  FaceController::SetFriendAvatarUrls(server.Url("/face.png"));
+  FriendAvatars& layer = Build(10);
+  ASSERT_EQ(layer.Placed().size(), 1u);
+  FriendAvatar& face = *layer.Placed()[0];
+  for (int frame = 0; frame < 2000 && !face.sprite; ++frame) {
+    scene.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  PictureCache::SetFolder({});
+  ASSERT_TRUE(face.sprite);
+  EXPECT_EQ(face.sprite.image->Width(), 30);
+  EXPECT_EQ(face.photo->sprite.image, face.sprite.image);
+  EXPECT_EQ(CGameState::friendAvatars[0].image, face.sprite.image) << "kept for the next map";
+  EXPECT_TRUE(std::filesystem::exists(data / "pictures" / PictureCache::FileName(server.Url("/face.png"))));
 }
 
 }  // namespace
