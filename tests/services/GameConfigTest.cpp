@@ -1,14 +1,16 @@
 #include "services/GameConfig.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
 #include "kit/store/Settings.h"
 #include "services/GameVersion.h"
-#include "services/SocialSettings.h"
 #include "services/RemoteConfigSettings.h"
+#include "services/SocialSettings.h"
 
 namespace {
 
@@ -177,6 +179,42 @@ TEST(ServiceSettingsTest, SocialLinksAreOptionalTextsAndLinksAreWebAddresses) {
   EXPECT_FALSE(social->storePage.empty());
   EXPECT_FALSE(social->pageId.empty());
   EXPECT_FALSE(social->pageLink.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A downloaded configuration is outside input: however it is cut or garbled, Parse either
+// gives a record or says why, and a record's numbers are only ever what the text held.
+TEST(GameConfigParseTest, MutatedDownloadsParseOrSayWhy) {
+  const std::string good =
+      R"({"admob": {"androidInterstitial": "a/1", "androidBanner": "b/2", "androidRewarded": "r/3"},)"
+      R"( "adPeriod": 45, "rewardedVideoPeriod": 300, "rewardedVideoAmount": 6, "facebookPageID": ""})";
+  const std::string alphabet = "{}[]\":,0123456789-.eE+nultrfas \\\xff";
+  engine::Rng rng(23);
+  int parsed = 0;
+  for (int round = 0; round < 5000; ++round) {
+    std::string text = good;
+    for (int edits = rng.Range(1, 5); edits > 0; --edits) {
+      const auto at = static_cast<std::size_t>(rng.Range(0, static_cast<int>(text.size())));
+      const char c = alphabet[static_cast<std::size_t>(rng.Range(0, static_cast<int>(alphabet.size())))];
+      switch (rng.Range(0, 3)) {
+        case 0: text[at] = c; break;
+        case 1: text.insert(at, 1, c); break;
+        default: text.erase(at, 1); break;
+      }
+    }
+    std::string problem;
+    const std::optional<GameConfig> config = GameConfig::Parse(text, problem);
+    if (!config) {
+      EXPECT_FALSE(problem.empty()) << text;
+      continue;
+    }
+    ++parsed;
+    EXPECT_NE(text.find(std::to_string(config->adPeriod)), std::string::npos) << text;
+  }
+  EXPECT_GT(parsed, 0);
 }
 
 }  // namespace
