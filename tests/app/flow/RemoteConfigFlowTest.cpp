@@ -2,7 +2,8 @@
 // its configuration server pointed at a local one (as --config-url does). A good file is
 // cached and read; then, at the next start, the server answers badly in each of the ways a
 // network can (garbage, a stall past the time-out, a huge body, a redirect to a local
-// file) and the game keeps running on the last good configuration.
+// file) and the game keeps running on the last good configuration. The same start sets
+// the store and social links and the picture folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +11,8 @@
 #include <thread>
 
 #include "app/OnlineServices.h"
+#include "kit/scenes/CUtils.h"
+#include "kit/scenes/PictureCache.h"
 #include "kit/store/CPlayerPrefs.h"
 #include "services/ConfigController.h"
 #include "tests/app/flow/GameWindow.h"
@@ -63,6 +66,10 @@ TEST_F(RemoteConfigFlowTest, TheGameKeepsTheLastGoodConfigurationWhateverTheServ
     EXPECT_EQ(ConfigController::Config().adPeriod, 45);
     EXPECT_EQ(ConfigController::Config().admob.androidInterstitial, "served-interstitial");
     EXPECT_TRUE(ConfigController::Config().admob.androidBanner.empty()) << "a key the file lacks is empty";
+    // The same start set the outside links and the picture folder from the settings.
+    EXPECT_EQ(CUtils::StorePage(), "https://play.google.com/store/apps/details?id=com.chainburst.game");
+    EXPECT_EQ(CUtils::SocialPageId(), "chainburstgame");
+    EXPECT_EQ(PictureCache::Folder(), data.Path() / "pictures");
   }
   const std::string huge(100 * 1024 * 1024, '{');
   struct Case {
