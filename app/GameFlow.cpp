@@ -11,13 +11,11 @@
 #include "kit/dialogs/DialogController.h"
 #include "kit/dialogs/DialogLayer.h"
 #include "kit/outlets/UiCameraOutlet.h"
-#include "kit/scenes/CUtils.h"
 #include "kit/scenes/DonotDestroyOnLoad.h"
 #include "kit/scenes/JobWorker.h"
 #include "kit/scenes/SceneLoader.h"
 #include "kit/store/LevelController.h"
 #include "kit/store/LevelFiles.h"
-#include "kit/store/Settings.h"
 #include "looks/menus/ColorBlindAid.h"
 #include "play/dialogs/LevelDialogs.h"
 #include "play/dialogs/QuitGameDialog.h"
@@ -76,24 +74,14 @@ engine::GameObject& PersistentObject(engine::Scene& scene, engine::GameObject* g
 
 }  // namespace
 
-std::string StorePageFromSettings(const Settings& settings) {
-  const nlohmann::json& config = settings.Section("remoteConfig");
-  if (!config.is_object() || !config.contains("defaultConfig")) return {};
-  const nlohmann::json& defaults = config["defaultConfig"];
-  if (!defaults.is_object() || !defaults.contains("androidPackageID") || !defaults["androidPackageID"].is_string())
-    return {};
-  const std::string id = defaults["androidPackageID"].get<std::string>();
-  return id.empty() ? std::string() : "https://play.google.com/store/apps/details?id=" + id;
-}
-
 void BuildGame(engine::Scene& scene, const GameContext& context) {
   UiCameraOutlet::current = &Adapter();
   ColorBlindAid::Apply();
-  CUtils::SetStorePage(context.storePage);
 
   engine::GameObject& services = PersistentObject(scene, context.persistent);
   services.AddComponent<DonotDestroyOnLoad>();
   if (!JobWorker::instance) services.AddComponent<JobWorker>();
+  StartOnlineServices(services, context.online.value_or(OnlineSetup{}));
   ScreenFader& fader = DialogLayer::AddScreenFader(scene);
   fader.Object().Parent()->SetParent(&services, false);
 

@@ -8,8 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "app/OnlineSetup.h"
+
 class PlayTrace;
-class Settings;
 
 namespace engine {
 class ArtLibrary;
@@ -27,8 +28,6 @@ struct GameContext {
   engine::GameObject* persistent = nullptr;
   // Ends the application (the quit dialog's yes). Empty: the platform's quit event.
   std::function<void()> quit;
-  // The game's page in the app store (the rate dialog's link); empty: no page.
-  std::string storePage;
   // Start in the play scene on this level rather than on the home screen, as a level
   // button on the map does: it becomes the stored current level. Replay, Try Again and
   // the way back to the map then work as after a start from the map.
@@ -40,15 +39,14 @@ struct GameContext {
   PlayTrace* trace = nullptr;
   // Adverts that complete at once (the bot, a replay), not the game's own.
   bool instantAdverts = false;
+  // The remote configuration, the outside links (the store page, the social page) and the
+  // picture cache; absent: none of them.
+  std::optional<OnlineSetup> online;
 };
 
 // Installs the scene loader with the three scenes and loads the home screen (or the play
 // scene, as the context asks). Call it once, before the scene's first step; the scene
 // must have no other loader.
 void BuildGame(engine::Scene& scene, const GameContext& context);
-
-// The store page of the settings file's configuration ("androidPackageID"), empty when
-// it names none.
-std::string StorePageFromSettings(const Settings& settings);
 
 }  // namespace app

@@ -10,6 +10,16 @@
 #include "kit/store/CPlayerPrefs.h"
 
 namespace app {
+namespace {
+
+const GameServices*& RunningServices() {
+  static const GameServices* running = nullptr;
+  return running;
+}
+
+}  // namespace
+
+const GameServices* GameServices::Running() { return RunningServices(); }
 
 std::unique_ptr<GameServices> GameServices::Start(const std::optional<std::string>& dataDir, bool throwaway,
                                                   std::string& error) {
@@ -71,6 +81,7 @@ std::unique_ptr<GameServices> GameServices::Start(const std::optional<std::strin
   // Analytics and adverts.
   services->online_ = OnlineServices::Start(*services->settings_, services->folder_, error);
   if (!services->online_) return nullptr;
+  RunningServices() = services.get();
   return services;
 }
 
@@ -82,6 +93,7 @@ bool GameServices::Save() {
 }
 
 GameServices::~GameServices() {
+  if (RunningServices() == this) RunningServices() = nullptr;
   AchievementEvents::Install(nullptr);
   CPlayerPrefs::Save();
   CPlayerPrefs::Close();

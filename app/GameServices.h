@@ -32,6 +32,9 @@ class GameServices {
   // Saves what is unsaved and closes the store.
   ~GameServices();
 
+  // The services of the game now running; null before Start and after they end.
+  static const GameServices* Running();
+
   const Settings& GameSettings() const { return *settings_; }
   const std::filesystem::path& DataFolder() const { return folder_; }
 

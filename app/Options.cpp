@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/SafeText.h"
+#include "engine/net/HttpUrl.h"
 
 namespace app {
 namespace {
@@ -80,6 +81,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   auto* recordOpt = cli.add_option("--record", record, "Write the input of every step to this file");
   auto* replayOpt = cli.add_option("--replay", replay,
                                    "Play the game recorded in this file (its level and seed unless given; docs/recordings.md)");
+  std::string configUrl, friendsFile;
+  auto* configOpt = cli.add_option("--config-url", configUrl,
+                                   "Server root of the remote configuration (http or https; default: the settings file's)")
+                        ->type_name("URL");
+  auto* friendsOpt = cli.add_option("--friends-file", friendsFile,
+                                    "Development: friends (names, levels, pictures) for the map and the invite dialog "
+                                    "(docs/services.md)");
   cli.footer(
       "The data folder (--data-dir, or the player's) is locked while a game runs on it: a second game on the same "
       "folder says so and exits with status 1, headless or not. A headless run without --data-dir keeps its saved "
@@ -142,6 +150,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (replay.empty()) return Usage("--replay needs a file");
     if (o.bot) return Usage("--bot and --replay each give the input; give one");
     o.replay = replay;
+  }
+  if (*configOpt) {
+    if (const engine::HttpUrlCheck check = engine::CheckHttpUrl(configUrl); check.error != engine::HttpError::None)
+      return Usage(fmt::format("--config-url: '{}': {}", engine::QuotePrefix(configUrl), check.message));
+    o.configUrl = configUrl;
+  }
+  if (*friendsOpt) {
+    if (friendsFile.empty()) return Usage("--friends-file needs a file");
+    o.friendsFile = friendsFile;
   }
   if (*shotOpt) {
     if (!o.frames) return Usage("--screenshot needs --frames N");

@@ -26,6 +26,8 @@ struct Options {
   bool bot = false;                       // the built-in player plays
   std::optional<std::string> record;      // write the input of every step here
   std::optional<std::string> replay;      // play the input recorded in this file
+  std::optional<std::string> configUrl;   // the remote configuration's server root
+  std::optional<std::string> friendsFile; // development: friends for the map and the invite dialog
 };
 
 struct ParseResult {

@@ -2,9 +2,11 @@
 
 #include <iostream>
 
+#include "app/FriendsFile.h"
 #include "app/GameFlow.h"
 #include "app/GameFolders.h"
 #include "app/LevelIdentity.h"
+#include "app/OnlineSetup.h"
 #include "app/PlayInput.h"
 #include "app/TraceFile.h"
 #include "app/WindowedRunner.h"
@@ -17,7 +19,7 @@ namespace app {
 
 // A level played directly in the window: by the player, the bot or a replay, maybe
 // recorded and traced.
-int PlayLevelInWindow(const Options& given, engine::ArtLibrary& art) {
+int PlayLevelInWindow(const Options& given, engine::ArtLibrary& art, const FriendsData* friends) {
   PlayInput input(given);
   Options options = given;
   if (!input.Error().empty() || !input.FillFromReplay(options)) {
@@ -65,6 +67,8 @@ int PlayLevelInWindow(const Options& given, engine::ArtLibrary& art) {
         context.startLevel = options.levelFile ? options.level : options.level.value_or(1);
         context.trace = trace.Trace();
         context.instantAdverts = options.bot || options.replay.has_value();
+        context.online = OnlineSetupForRun(options.configUrl);
+        if (friends) ApplyFriends(*friends);
         BuildGame(scene, context);
       },
       [&input](engine::Scene& scene) {

@@ -10,9 +10,11 @@ class ArtLibrary;
 
 namespace app {
 
+struct FriendsData;
+
 // The process's exit status: 0 on a clean exit, 1 when the level file cannot be read or no
 // window opens, 2 for a replay that does not fit or a recording or trace that could not be
-// written.
-int PlayLevelInWindow(const Options& given, engine::ArtLibrary& art);
+// written. `friends` (when given) fill the friends layer.
+int PlayLevelInWindow(const Options& given, engine::ArtLibrary& art, const FriendsData* friends = nullptr);
 
 }  // namespace app

@@ -24,6 +24,7 @@ class PlainAccess {
 ConfigController::ConfigController(const RemoteConfigSettings& settings) : config(settings.defaultConfig) {
   rootUrl = settings.rootUrl;
   versionAPI = settings.versionAPI;
+  options = settings.limits;
 }
 
 const GameConfig& ConfigController::Config() {

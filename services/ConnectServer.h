@@ -13,6 +13,8 @@ class ConnectServer : public engine::Component {
  public:
   std::string rootUrl;
   std::string versionAPI;
+  // Time-outs and the size cap of every download this component makes.
+  engine::HttpOptions options;
 
   // Call from a derived Update as well.
   void Update() override;

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -6,8 +7,10 @@
 #include <spdlog/spdlog.h>
 
 #include "app/GameFlow.h"
+#include "app/FriendsFile.h"
 #include "app/GameFolders.h"
 #include "app/HeadlessRunner.h"
+#include "app/OnlineSetup.h"
 #include "app/Options.h"
 #include "app/AnalyticsCommand.h"
 #include "app/PrefsCommand.h"
@@ -31,6 +34,15 @@ int main(int argc, char** argv) {
     return parsed.exitCode;
   }
   const app::Options& options = *parsed.options;
+  std::optional<app::FriendsData> friends;
+  if (options.friendsFile) {
+    std::string error;
+    friends = app::ReadFriendsFile(*options.friendsFile, error);
+    if (!friends) {
+      std::cerr << "chainburst: --friends-file: " << error << '\n';
+      return 2;
+    }
+  }
   if (options.headless) return app::RunHeadless(options, std::cout);
 
   engine::ArtLibrary art;
@@ -42,7 +54,9 @@ int main(int argc, char** argv) {
       app::GameContext context;
       context.art = &art;
       context.levelsDir = app::FindSettingsFile().parent_path() / "levels";
+      context.online = app::OnlineSetupForRun(options.configUrl);
+      if (friends) app::ApplyFriends(*friends);
       app::BuildGame(scene, context);
     });
-  return app::PlayLevelInWindow(options, art);
+  return app::PlayLevelInWindow(options, art, friends ? &*friends : nullptr);
 }

@@ -1,5 +1,6 @@
 #include "kit/dialogs/RateDialog.h"
 
+#include "kit/outlets/AnalyticsOutlet.h"
 #include "kit/scenes/CUtils.h"
 #include "kit/store/NimbrelUtils.h"
 
@@ -13,4 +14,9 @@ void RateDialog::OnNoClick() {
   if (!isShowing) return;
   YesNoDialog::OnNoClick();
   Nimbrel::Utils::SetAskRateTime();
+}
+
+void RateDialog::OpenFanPage() {
+  CUtils::LikeFacebookPage();
+  AnalyticsOutlet::LogEvent("home", "click", "LikeFacebookPage");
 }

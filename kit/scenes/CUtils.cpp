@@ -58,6 +58,16 @@ std::string& StorePageUrl() {
   return url;
 }
 
+struct SocialPage {
+  std::string id;
+  std::string url;
+};
+
+SocialPage& GameSocialPage() {
+  static SocialPage page;
+  return page;
+}
+
 template <class T>
 std::string Join(const std::vector<T>& values, char split) {
   std::ostringstream out;
@@ -316,6 +326,27 @@ bool CUtils::OpenStore(std::string_view /*id*/) { return OpenStore(); }
 void CUtils::SetStorePage(std::string url) { StorePageUrl() = std::move(url); }
 
 const std::string& CUtils::StorePage() { return StorePageUrl(); }
+
+void CUtils::SetSocialPage(std::string id, std::string url) {
+  GameSocialPage() = {std::move(id), std::move(url)};
+}
+
+const std::string& CUtils::SocialPageId() { return GameSocialPage().id; }
+
+bool CUtils::LikeFacebookPage() {
+  const SocialPage& page = GameSocialPage();
+  if (page.url.empty() || page.id.empty()) {
+    spdlog::warn("No social page is set for this build");
+    return false;
+  }
+  const bool opened = OpenLink(page.url);
+  SetLikeFbPage(page.id);
+  return opened;
+}
+
+void CUtils::SetLikeFbPage(std::string_view id) { CPlayerPrefs::SetBool(Key(LIKE_PAGE_PREFIX, id), true); }
+
+bool CUtils::IsLikedFbPage(std::string_view id) { return CPlayerPrefs::GetBool(Key(LIKE_PAGE_PREFIX, id), false); }
 
 void CUtils::SetLinkOpener(LinkOpener opener) { Opener() = opener ? std::move(opener) : LinkOpener(SdlOpenLink); }
 

@@ -33,6 +33,7 @@ class CUtils {
   static constexpr std::string_view BANNER_TIME_TO_SHOW = "BANNER_TIME_TO_SHOW";
   static constexpr std::string_view INISITIAL_TIME_TO_SHOW = "INISITIAL_TIME_TO_SHOW";
   static constexpr double BANNER_PERIOD = 10;
+  static constexpr std::string_view LIKE_PAGE_PREFIX = "like_page_";
 
   // Scenes (through the SceneLoader). With the fader the screen fades out first; without
   // one, or with no fader in the game, the scene loads at the end of this frame.
@@ -112,6 +113,13 @@ class CUtils {
   static bool OpenStore(std::string_view id);
   static void SetStorePage(std::string url);
   static const std::string& StorePage();
+  // The game's page on the social network. LikeFacebookPage opens it and remembers the
+  // visit under "like_page_" + its id; with no page set it only says so.
+  static void SetSocialPage(std::string id, std::string url);
+  static const std::string& SocialPageId();
+  static bool LikeFacebookPage();
+  static void SetLikeFbPage(std::string_view id);
+  static bool IsLikedFbPage(std::string_view id);
   // The platform's link opener (SDL_OpenURL) unless another is installed; null restores it.
   static void SetLinkOpener(LinkOpener opener);
   static bool OpenLink(const std::string& url);

@@ -35,8 +35,8 @@ std::string Problem(std::string_view source, std::string_view field, std::string
 }
 
 // The top-level sections of the file, each read by its own layer.
-constexpr std::array<std::string_view, 5> SECTIONS = {"store", "remoteConfig", "gameVersion", "adverts",
-                                                      "analytics"};
+constexpr std::array<std::string_view, 6> SECTIONS = {"store",   "remoteConfig", "gameVersion",
+                                                      "adverts", "analytics",    "social"};
 constexpr std::array<std::string_view, 5> STORE_KEYS = {"salt", "derivationSalt", "useRijndael", "useHashKey",
                                                         "useXor"};
 

@@ -11,10 +11,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiText.h"
 #include "kit/dialogs/DialogLook.h"
+#include "kit/dialogs/InviteFriendsDialog.h"
 #include "kit/dialogs/Toast.h"
 #include "kit/fitting/Cover.h"
 #include "kit/fitting/MapFooter.h"
+#include "kit/scenes/CGameState.h"
 #include "kit/scenes/CUtils.h"
+#include "kit/scenes/CommonConst.h"
 #include "kit/scenes/SceneLoader.h"
 #include "kit/scenes/Tags.h"
 #include "kit/sound/Sound.h"
@@ -22,6 +25,8 @@
 #include "kit/widgets/GridTile.h"
 #include "looks/art/BackdropArt.h"
 #include "looks/menus/MenuArt.h"
+#include "screens/map/FriendAvatars.h"
+#include "screens/map/FriendsLook.h"
 #include "screens/map/LevelButton.h"
 #include "screens/map/MapController.h"
 #include "screens/menus/SceneButtons.h"
@@ -301,6 +306,44 @@ void BuildFooter(engine::GameObject& root, engine::ArtLibrary& art, MapControlle
   video.onClick.Subscribe(rewarded, [r = &rewarded] { r->OnClick(); });
 }
 
+// The friends' faces over the level buttons, scrolled with them.
+void BuildFriends(engine::GameObject& content, engine::GameObject& buttons) {
+  engine::GameObject& layer = MenuWidgets::Node(content, "FriendAvatars", {0, 0}, {0, 0}).Object();
+  auto& rect = engine::RectTransform::Of(layer);
+  rect.Stretch();
+  rect.pivot = {0.5f, 0};
+  auto& friends = layer.AddComponent<FriendAvatars>();
+  friends.avatarTemplate = FriendsLook::Avatar();
+  friends.levelsTransform = &buttons;
+}
+
+// The invite list, for a game that has friends to invite: a round button under the
+// header's left end.
+void BuildInviteButton(engine::GameObject& root, engine::ArtLibrary& art) {
+  engine::GameObject& button = DialogLook::LabelledButton(root, "InviteFriends", "Invite", art.GetSprite("ui/button/green"),
+                                                          {58, -MapScene::HEADER_BAND - 30}, {100, 36})
+                                   .Object();
+  auto& rect = engine::RectTransform::Of(button);
+  rect.SetAnchors({0, 1}, {0, 1});
+  button.GetComponent<engine::Button>()->onClick.Subscribe(button, [] {
+    Sound::PlayButton(Sound::Button::Default);
+    DialogController* dialogs = DialogController::instance.Get();
+    if (!dialogs) return;
+    auto* dialog = dynamic_cast<InviteFriendsDialog*>(dialogs->GetDialog(DialogType::InviteFriends));
+    if (!dialog) return;
+    dialog->Build(CGameState::invitableFriends);
+    // This build has no social network to send the invitations through.
+    dialog->onInviteProcessed = [](const std::string& recipients) {
+      const auto chosen = std::count(recipients.begin(), recipients.end(), ',') + 1;
+      if (Toast* toast = Toast::instance.Get())
+        toast->ShowMessage(std::to_string(chosen) + " friends chosen; invitations need a social network, which this "
+                                                    "build does not have.",
+                           2.5f);
+    };
+    dialogs->ShowDialog(dialog, DialogShow::REPLACE_CURRENT);
+  });
+}
+
 // Panels over the bands beside the usable column on wide screens (and above and below
 // it, should the field ever be shorter than the screen).
 void BuildCovers(engine::GameObject& root) {
@@ -368,7 +411,10 @@ void MapScene::Build(engine::Scene& scene, const MenuSceneSetup& setup, int leve
         map.content = &content;
         map.footerClearance = MapScene::FOOTER_BAND + 8;
         map.levelReach = MapScene::LEVEL_REACH;
+        BuildFriends(content.Object(), *buttons);
         BuildHeader(*frame.root, art);
+        if (CommonConst::HAS_INVITE_FRIEND && !CGameState::invitableFriends.empty()) BuildInviteButton(*frame.root, art);
+        frame.dialogs->baseDialogs[static_cast<std::size_t>(DialogType::InviteFriends)] = FriendsLook::InviteDialog(art);
         BuildFooter(*frame.root, art, map);
         BuildCovers(*frame.root);
       },

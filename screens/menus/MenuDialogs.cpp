@@ -83,7 +83,8 @@ engine::Template MenuDialogs::Rate(engine::ArtLibrary& art) {
   const engine::Sprite yes = art.GetSprite("ui/button/green");
   const engine::Sprite no = art.GetSprite("ui/button/orange");
   const engine::Sprite star = art.GetSprite("ui/star/full");
-  return [panel, yes, no, star](engine::GameObject& root) {
+  const engine::Sprite like = art.GetSprite("ui/button/blue");
+  return [panel, yes, no, star, like](engine::GameObject& root) {
     auto& dialog = root.AddComponent<RateDialog>();
     DialogLook::Panel(root, dialog, panel);
     engine::UiText& title = DialogLook::Title(root);
@@ -102,10 +103,14 @@ engine::Template MenuDialogs::Rate(engine::ArtLibrary& art) {
       image.raycastTarget = false;
     }
     WrappedText& message = DialogLook::Message(root);
-    engine::RectTransform::Of(message.Object()).sizeDelta = {PANEL.x - 56, 92};
-    engine::RectTransform::Of(message.Object()).SetAnchoredPosition({0, 0});
+    engine::RectTransform::Of(message.Object()).sizeDelta = {PANEL.x - 56, 84};
+    engine::RectTransform::Of(message.Object()).SetAnchoredPosition({0, 10});
     message.text = "If you like Chainburst, please rate it in the store. It helps a lot!";
     dialog.message = &message;
+    // The social page: a smaller button between the message and the answers, which leaves
+    // the question open.
+    DialogLook::LabelledButton(root, "Like", "Visit our page", like, {0, BUTTON_Y + 44}, {150, 30})
+        .onClick.Subscribe(dialog, [d = &dialog] { d->OpenFanPage(); });
     const float apart = DialogLook::BUTTON_SIZE.x / 2 + 10;
     DialogLook::LabelledButton(root, "No", "Later", no, {-apart, BUTTON_Y}).onClick.Subscribe(dialog, [d = &dialog] {
       d->OnNoClick();

@@ -236,3 +236,23 @@ TEST_F(ExecutableFilesTest, ADataFolderTooLongForTheStoreIsRefusedWithAReason) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ExecutableFilesTest, ABadFriendsFileIsRefusedBeforeTheGameStarts) {
+  std::ofstream(dir / "friends.json") << R"({"friends": [{"name": "Ann", "level": 900}]})";
+  const struct {
+    std::string file;
+    std::string message;
+  } cases[] = {{Dir("friends.json"), "friend 1: \"level\" must be a whole number from 1 to 200"},
+               {Dir("none.json"), "none.json' does not exist"},
+               {"/dev/zero", "is not a regular file"}};
+  for (const auto& c : cases) {
+    const ProcessRun run = RunWithStreams("--headless --seed 1 --frames 5 --friends-file " + c.file);
+    EXPECT_EQ(run.status, 2) << c.file;
+    EXPECT_NE(run.err.find("chainburst: --friends-file: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.file << ": " << run.err;
+  }
+}
+
+}  // namespace

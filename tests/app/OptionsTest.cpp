@@ -18,6 +18,11 @@ TEST(OptionsTest, BadInputExitsWithStatusTwoAndOneLinePointingToHelp) {
       {"--size", "50x50"},
       {"--screenshot", "a.png"},  // needs --frames
       {"--data-dir", ""},
+      {"--config-url", "file:///etc/"},
+      {"--config-url", "ftp://config.example/"},
+      {"--config-url", "not a url"},
+      {"--config-url", ""},
+      {"--friends-file", ""},
       {"stray"},
   };
   for (const auto& args : cases) {
@@ -42,6 +47,12 @@ TEST(OptionsTest, GoodInputIsRead) {
   EXPECT_TRUE(r.options->mute);
   EXPECT_EQ(r.options->screenshot, "s.png");
   EXPECT_FALSE(ParseOptions({}).options->seed);
+  const ParseResult online =
+      ParseOptions({"--config-url", "http://127.0.0.1:8080/game/", "--friends-file", "friends.json"});
+  ASSERT_TRUE(online.options) << online.output;
+  EXPECT_EQ(online.options->configUrl, "http://127.0.0.1:8080/game/");
+  EXPECT_EQ(online.options->friendsFile, "friends.json");
+  EXPECT_FALSE(ParseOptions({}).options->configUrl);
 }
 
 TEST(OptionsTest, BadLevelOptionsAreRefusedWithAReason) {

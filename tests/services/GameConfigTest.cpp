@@ -1,13 +1,16 @@
 #include "services/GameConfig.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
 #include "kit/store/Settings.h"
 #include "services/GameVersion.h"
 #include "services/RemoteConfigSettings.h"
+#include "services/SocialSettings.h"
 
 namespace {
 
@@ -98,6 +101,120 @@ TEST(ServiceSettingsTest, AnIncompleteSectionNamesTheField) {
   std::string error;
   EXPECT_FALSE(GameVersion::From(*noVersion.settings, error));
   EXPECT_NE(error.find("\"gameVersion.android\""), std::string::npos) << error;
+}
+
+}  // namespace
+
+namespace {
+
+const std::string SALTS = R"("store": {"salt": 1, "derivationSalt": "000102030405060708090a0b0c"})";
+
+std::optional<Settings> SettingsOf(const std::string& sections) {
+  SettingsLoadResult loaded = Settings::Parse("{" + SALTS + sections + "}", "s.json");
+  EXPECT_TRUE(loaded.settings) << loaded.error;
+  return std::move(loaded.settings);
+}
+
+TEST(ServiceSettingsTest, DownloadLimitsAreSmallByDefaultAndCheckedWhenGiven) {
+  const std::string base = R"(, "remoteConfig": {"rootUrl": "", "versionAPI": "1", "defaultConfig": {})";
+  struct Case {
+    std::string extra;
+    int seconds;        // 0: refused
+    std::size_t bytes;
+  };
+  const Case cases[] = {{"", 15, 64 * 1024},
+                        {R"(, "timeoutSeconds": 2, "maxBytes": 4096)", 2, 4096},
+                        {R"(, "timeoutSeconds": 0)", 0, 0},
+                        {R"(, "timeoutSeconds": 301)", 0, 0},
+                        {R"(, "timeoutSeconds": "5")", 0, 0},
+                        {R"(, "timeoutSeconds": 1.5)", 0, 0},
+                        {R"(, "maxBytes": 100)", 0, 0},
+                        {R"(, "maxBytes": 100000000)", 0, 0}};
+  for (const Case& c : cases) {
+    const std::optional<Settings> settings = SettingsOf(base + c.extra + "}");
+    ASSERT_TRUE(settings);
+    std::string error;
+    const auto remote = RemoteConfigSettings::From(*settings, error);
+    if (c.seconds == 0) {
+      EXPECT_FALSE(remote) << c.extra;
+      EXPECT_NE(error.find("s.json: \"remoteConfig."), std::string::npos) << error;
+      continue;
+    }
+    ASSERT_TRUE(remote) << c.extra << ": " << error;
+    EXPECT_EQ(remote->limits.totalTimeout, std::chrono::seconds(c.seconds)) << c.extra;
+    EXPECT_LE(remote->limits.connectTimeout, remote->limits.totalTimeout);
+    EXPECT_EQ(remote->limits.maxBodyBytes, c.bytes) << c.extra;
+  }
+}
+
+TEST(ServiceSettingsTest, SocialLinksAreOptionalTextsAndLinksAreWebAddresses) {
+  struct Case {
+    std::string section;
+    bool ok;
+    std::string named;
+  };
+  const Case cases[] = {{"", true, ""},
+                        {R"(, "social": {})", true, ""},
+                        {R"(, "social": {"storePage": "https://store.example/app", "pageId": "cb", "pageLink": "https://social.example/cb"})",
+                         true, ""},
+                        {R"(, "social": 5)", false, "\"social\""},
+                        {R"(, "social": {"pageId": 7})", false, "\"social.pageId\""},
+                        {R"(, "social": {"storePage": "file:///etc/passwd"})", false, "\"social.storePage\""},
+                        {R"(, "social": {"pageLink": "javascript:void"})", false, "\"social.pageLink\""}};
+  for (const Case& c : cases) {
+    const std::optional<Settings> settings = SettingsOf(c.section);
+    ASSERT_TRUE(settings);
+    std::string error;
+    const auto social = SocialSettings::From(*settings, error);
+    EXPECT_EQ(social.has_value(), c.ok) << c.section;
+    if (!c.ok) {
+      EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    }
+  }
+  const auto shipped = Settings::Load(Settings::SourceTreeFile());
+  ASSERT_TRUE(shipped.settings) << shipped.error;
+  std::string error;
+  const auto social = SocialSettings::From(*shipped.settings, error);
+  ASSERT_TRUE(social) << error;
+  EXPECT_FALSE(social->storePage.empty());
+  EXPECT_FALSE(social->pageId.empty());
+  EXPECT_FALSE(social->pageLink.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A downloaded configuration is outside input: however it is cut or garbled, Parse either
+// gives a record or says why, and a record's numbers are only ever what the text held.
+TEST(GameConfigParseTest, MutatedDownloadsParseOrSayWhy) {
+  const std::string good =
+      R"({"admob": {"androidInterstitial": "a/1", "androidBanner": "b/2", "androidRewarded": "r/3"},)"
+      R"( "adPeriod": 45, "rewardedVideoPeriod": 300, "rewardedVideoAmount": 6, "facebookPageID": ""})";
+  const std::string alphabet = "{}[]\":,0123456789-.eE+nultrfas \\\xff";
+  engine::Rng rng(23);
+  int parsed = 0;
+  for (int round = 0; round < 5000; ++round) {
+    std::string text = good;
+    for (int edits = rng.Range(1, 5); edits > 0; --edits) {
+      const auto at = static_cast<std::size_t>(rng.Range(0, static_cast<int>(text.size())));
+      const char c = alphabet[static_cast<std::size_t>(rng.Range(0, static_cast<int>(alphabet.size())))];
+      switch (rng.Range(0, 3)) {
+        case 0: text[at] = c; break;
+        case 1: text.insert(at, 1, c); break;
+        default: text.erase(at, 1); break;
+      }
+    }
+    std::string problem;
+    const std::optional<GameConfig> config = GameConfig::Parse(text, problem);
+    if (!config) {
+      EXPECT_FALSE(problem.empty()) << text;
+      continue;
+    }
+    ++parsed;
+    EXPECT_NE(text.find(std::to_string(config->adPeriod)), std::string::npos) << text;
+  }
+  EXPECT_GT(parsed, 0);
 }
 
 }  // namespace

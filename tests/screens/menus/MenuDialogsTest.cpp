@@ -120,3 +120,40 @@ TEST_F(MenuDialogsTest, AnAnswerDuringTheHideAnimationCountsOnce) {
 
 }  // namespace
 }  // namespace frontendtest
+
+namespace frontendtest {
+namespace {
+
+TEST_F(MenuDialogsTest, TheSocialPageButtonOpensThePageAndRemembersItOnlyWhenOneIsSet) {
+  struct Case {
+    const char* name;
+    const char* id;
+    const char* link;
+    bool opens;
+  };
+  const Case cases[] = {{"a page", "chainburstgame", "https://social.example/chainburstgame", true},
+                        {"no link", "chainburstgame", "", false},
+                        {"no id", "", "https://social.example/chainburstgame", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    links.clear();
+    analytics.clear();
+    CPlayerPrefs::DeleteAll();
+    CUtils::SetSocialPage(c.id, c.link);
+    engine::GameObject& rate = Open(DialogType::Rate);
+    Tap(*rate.FindChild("Like"));
+    EXPECT_EQ(links.size(), c.opens ? 1u : 0u);
+    if (c.opens) EXPECT_EQ(links.front(), c.link);
+    EXPECT_EQ(CUtils::IsLikedFbPage(c.id), c.opens);
+    EXPECT_FALSE(CPlayerPrefs::HasKey(CUtils::LIKE_PAGE_PREFIX)) << "no key without an id";
+    EXPECT_EQ(analytics, (std::vector<LoggedEvent>{{"home", "click", "LikeFacebookPage"}}));
+    EXPECT_TRUE(dialogs->IsDialogShowing()) << "the question stays open";
+    EXPECT_FALSE(CUtils::IsGameRated());
+    dialogs->current->Close();
+    Run(DialogLook::HIDE_SECONDS + 0.1f);
+  }
+  CUtils::SetSocialPage("", "");
+}
+
+}  // namespace
+}  // namespace frontendtest
