@@ -4,6 +4,7 @@
 // file in the session's data folder holds exactly the events the game logs for that, in
 // order, with one session id; `chainburst analytics` prints their summary.
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
