@@ -14,30 +14,14 @@
 #include "services/OwnAdvertCard.h"
 #include "services/OwnAdvertProvider.h"
 #include "tests/support/PrefsTestSupport.h"
+#include "tests/support/TestAdvertProvider.h"
 #include "tests/support/TestAdverts.h"
 
 namespace {
 
 using testsupport::AdvertFill;
 using testsupport::TestAdvert;
-
-class TestAdvertProvider : public AdvertProvider {
- public:
-  std::shared_ptr<Advert> Load(engine::GameObject&, AdvertKind kind, const std::string& id,
-                               const AdvertRequest&) override {
-    auto advert = std::make_shared<TestAdvert>();
-    advert->FinishLoading(fill);
-    made.push_back({kind, id, advert});
-    return advert;
-  }
-  struct Made {
-    AdvertKind kind;
-    std::string id;
-    std::shared_ptr<TestAdvert> advert;
-  };
-  AdvertFill fill = AdvertFill::Loads;
-  std::vector<Made> made;
-};
+using testsupport::TestAdvertProvider;
 
 class AdvertsTest : public prefstest::PrefsTest {
  protected:
