@@ -1,8 +1,8 @@
 #pragma once
 // Adverts the tests drive by hand: one loads, never loads or fails to load as asked, and a
 // shown one stays on until the test completes it (reward, then close) or closes it early.
-// TestAdvertProvider makes them for the advert service; FakeAdverts stands in for the
-// service itself where only the scenes are under test.
+// TestAdvertProvider (tests/support/TestAdvertProvider.h) makes them for the advert service;
+// FakeAdverts stands in for the service itself where only the scenes are under test.
 #include <memory>
 #include <string>
 #include <vector>
