@@ -14,6 +14,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/Timer.h"
+#include "kit/outlets/CFirebase.h"
 #include "kit/dialogs/DialogController.h"
 #include "kit/dialogs/OkDialog.h"
 #include "kit/sound/Sound.h"
@@ -91,6 +92,7 @@ void MainController::Start() {
   engine::Timer::Schedule(*this, MUSIC_DELAY, [] { Music::Play(ChooseLevelMusic()); });
   if (GuideController* tips = GuideController::instance.Get()) tips->ShowForLevel(level, attacks.get());
   Nimbrel::Utils::IncreaseNumAttempts(level);
+  CFirebase::LogEvent(level);
   Trace("level_start", {{"level", level}, {"name", attacks->name}, {"paths", numPaths}});
   if (attacks->timer.IsTimed()) StartTimer(attacks->timer);
 }
