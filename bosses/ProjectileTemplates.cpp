@@ -2,6 +2,7 @@
 
 #include "bosses/Fireer.h"
 #include "bosses/HomingProjectile.h"
+#include "bosses/LaserBeam.h"
 #include "bosses/MoveDown.h"
 #include "bosses/MoveNgang.h"
 #include "bosses/StraightProjectile.h"
@@ -86,7 +87,10 @@ void ProjectileTemplates::Register(engine::Scene& scene, const PictureFor& pictu
   });
   scene.RegisterTemplate(LASER_FLASH, [pictureFor](engine::GameObject& o) {
     o.SetName(LASER_FLASH);
-    Dress(o, pictureFor, LASER_FLASH, "");
+    engine::GameObject& beam = o.GetScene().CreateObject(LASER_BEAM, &o);
+    beam.SetLocalPosition(glm::vec3(0));
+    Dress(beam, pictureFor, LASER_FLASH, "");
+    beam.AddComponent<LaserBeam>();
     engine::GameObject& glow = o.GetScene().CreateObject(LASER_GLOW, &o);
     glow.SetLocalPosition(glm::vec3(0));
     Dress(glow, pictureFor, LASER_GLOW, "");

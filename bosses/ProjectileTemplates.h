@@ -19,6 +19,7 @@ class ProjectileTemplates {
  public:
   static constexpr const char* HIT_EFFECT = "BossShotHit";
   static constexpr const char* LASER_FLASH = "BanBallLaser";
+  static constexpr const char* LASER_BEAM = "LaserBeam";  // the flash's beam, its child
   static constexpr const char* LASER_GLOW = "LaserGlow";  // the flash's child at the cannon's height
   static constexpr float RADIUS = 0.2f;
 

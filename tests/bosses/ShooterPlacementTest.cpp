@@ -69,6 +69,25 @@ TEST_F(ShotsTest, TheLaserFlashKeepsItsGlowAtTheCannonsHeight) {
   EXPECT_EQ(glow->Position(), glm::vec3(0.5f, -2, 0));
 }
 
+// The beam hangs from the flash down to the cannon's height, however high the flash is.
+TEST_F(ShotsTest, TheLaserBeamHangsFromTheFlashToTheCannon) {
+  engine::Sprite beam;
+  beam.image = std::make_shared<engine::Image>(2, 32);
+  beam.size = {0.4f, 6.4f};
+  ProjectileTemplates::Register(*scene, [beam](std::string_view, std::string_view) { return beam; });
+  for (const float height : {1.5f, 2.5f}) {
+    engine::GameObject& flash = Make(ProjectileTemplates::LASER_FLASH, {0.5f, height, -2});
+    engine::GameObject* picture = flash.FindChild(ProjectileTemplates::LASER_BEAM);
+    ASSERT_NE(picture, nullptr);
+    Step();
+    const auto* drawn = picture->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->GetSprite().pivot, glm::vec2(0.5f, 1)) << "it hangs from its top";
+    EXPECT_NEAR(picture->LocalScale().y * beam.size.y, height - CANNON.y, 1e-4f) << height;
+    scene->Destroy(flash);
+  }
+}
+
 }  // namespace
 }  // namespace bosstest
 
