@@ -10,6 +10,7 @@
 #include "bosses/MoveDown.h"
 #include "bosses/ProjectileTemplates.h"
 #include "bosses/StraightProjectile.h"
+#include "bosses/TransformingBoss.h"
 #include "chain/Sphere.h"
 #include "chain/SphereController.h"
 #include "engine/physics/CircleCollider.h"
@@ -162,6 +163,8 @@ void ShotPlanner::FindTargets() {
   // The bosses a shot hurts by touching them; the others take their lives from the chain.
   const auto add = [this](const BossManagerBase* boss, bool thunderOnly) {
     if (!boss || boss->IsDead() || !boss->Object().ActiveInHierarchy()) return;
+    // A boss that has vanished is waited out: it is somewhere else when it comes back.
+    if (const auto* away = boss->Object().GetComponentInChildren<TransformingBoss>(); away && away->IsAway()) return;
     if (const auto* trigger = boss->Object().GetComponent<engine::CircleCollider>())
       bosses_.push_back({boss->Object().Position(), trigger->Radius() + Sphere::RADIUS, thunderOnly});
   };

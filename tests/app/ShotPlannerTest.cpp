@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/bot/ShotPlanner.h"
+#include "bosses/TransformingBoss.h"
 #include "engine/physics/CircleCollider.h"
 #include "kit/scenes/Tags.h"
 #include "tests/play/PlayFixture.h"
@@ -73,6 +74,22 @@ TEST_F(ShotPlannerTest, TheBotAimsAtABossOnlyWithABallThatHurtsItAndNotThroughAn
       EXPECT_LT(BestAtBoss(c.ball), bot::ShotPlanner::BOSS_HIT) << what;
     }
   }
+}
+
+// A boss that has vanished is not shot at where it stood.
+TEST_F(ShotPlannerTest, TheBotWaitsOutAVanishedBoss) {
+  Play(R"({"cannonPosition": [0, -2], "paths": [[[-1.6, 40], [-1.6, -40]]],
+           "attacks": [{"listBalls": "1 2 3 4 1 2 3 4"}],
+           "scene": [{"kind": "BossManager", "id": "slime", "position": [0, 1.6], "lives": 5, "radius": 0.7},
+                     {"kind": "BossBienHinh", "boss": "slime", "A": [0, 1.6], "B": [1, 1.6], "startPos": [0, 1.6],
+                      "luotban": 1}]})");
+  ASSERT_TRUE(StepUntil([] { return BallShooter::instance && BallShooter::instance->Current(); }, 5));
+  ASSERT_TRUE(main->loadError.empty()) << main->loadError;
+  EXPECT_EQ(BestAtBoss(SphereKind::Sphere1), bot::ShotPlanner::BOSS_HIT) << "standing, it is shot at";
+  const TransformingBoss* mover = scene->FindObjectOfType<TransformingBoss>();
+  ASSERT_NE(mover, nullptr);
+  ASSERT_TRUE(StepUntil([mover] { return mover->IsAway(); }, 10));
+  EXPECT_LT(BestAtBoss(SphereKind::Sphere1), bot::ShotPlanner::BOSS_HIT) << "away, it is waited out";
 }
 
 }  // namespace
