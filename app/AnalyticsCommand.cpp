@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/GameFolders.h"
 #include "engine/core/SafeText.h"
 #include "kit/scenes/CUtils.h"
@@ -20,16 +21,7 @@ int RunAnalyticsCommand(const std::vector<std::string>& args, std::ostream& out,
   CLI::App cli("Summarise the analytics events kept in the data folder.", "chainburst analytics");
   std::optional<std::string> dataDir;
   cli.add_option("--data-dir", dataDir, "Folder of the saved game (default: the player's data folder)");
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
-  try {
-    cli.parse(reversed);
-  } catch (const CLI::CallForHelp&) {
-    out << cli.help();
-    return 0;
-  } catch (const CLI::ParseError& e) {
-    err << "chainburst analytics: " << e.what() << "\n\n" << cli.help();
-    return 2;
-  }
+  if (const std::optional<int> status = ParseCommand(cli, args, "analytics", out, err)) return *status;
 
   const SettingsLoadResult loaded = Settings::Load(FindSettingsFile());
   if (!loaded.settings) {

@@ -10,6 +10,7 @@
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 
+#include "app/CommandLine.h"
 #include "app/GameFolders.h"
 #include "app/StoredKeys.h"
 #include "engine/crypto/Base64.h"
@@ -252,16 +253,7 @@ int RunPrefsCommand(const std::vector<std::string>& args, std::ostream& out, std
   reset->add_flag("--yes", yes, "Confirm the deletion");
   reset->fallthrough();
 
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
-  try {
-    cli.parse(reversed);
-  } catch (const CLI::CallForHelp&) {
-    out << cli.help();
-    return 0;
-  } catch (const CLI::ParseError& e) {
-    err << "chainburst prefs: " << e.what() << "\n\n" << cli.help();
-    return 2;
-  }
+  if (const std::optional<int> status = ParseCommand(cli, args, "prefs", out, err)) return *status;
 
   if (reset->parsed() && !yes) {
     err << "chainburst prefs: reset deletes every saved value of the game (progress, rubies, boosters, settings); "

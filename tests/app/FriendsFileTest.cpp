@@ -10,6 +10,7 @@
 #include "kit/scenes/FaceController.h"
 #include "tests/support/PrefsTestSupport.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextMutation.h"
 
 namespace {
 
@@ -101,16 +102,7 @@ TEST_F(FriendsFileTest, MutatedFilesAreReadWithinTheirLimitsOrRefusedWithAReason
   engine::Rng rng(11);
   int accepted = 0;
   for (int round = 0; round < 3000; ++round) {
-    std::string text = good;
-    for (int edits = rng.Range(1, 4); edits > 0; --edits) {
-      const auto at = static_cast<std::size_t>(rng.Range(0, static_cast<int>(text.size())));
-      const char c = alphabet[static_cast<std::size_t>(rng.Range(0, static_cast<int>(alphabet.size())))];
-      switch (rng.Range(0, 3)) {
-        case 0: text[at] = c; break;
-        case 1: text.insert(at, 1, c); break;
-        default: text.erase(at, 1); break;
-      }
-    }
+    const std::string text = testsupport::MutatedText(rng, good, alphabet, 4);
     std::string error;
     const auto data = Parse(text, error);
     if (!data) {

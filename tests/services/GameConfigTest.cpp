@@ -11,6 +11,7 @@
 #include "services/GameVersion.h"
 #include "services/RemoteConfigSettings.h"
 #include "services/SocialSettings.h"
+#include "tests/support/TextMutation.h"
 
 namespace {
 
@@ -195,16 +196,7 @@ TEST(GameConfigParseTest, MutatedDownloadsParseOrSayWhy) {
   engine::Rng rng(23);
   int parsed = 0;
   for (int round = 0; round < 5000; ++round) {
-    std::string text = good;
-    for (int edits = rng.Range(1, 5); edits > 0; --edits) {
-      const auto at = static_cast<std::size_t>(rng.Range(0, static_cast<int>(text.size())));
-      const char c = alphabet[static_cast<std::size_t>(rng.Range(0, static_cast<int>(alphabet.size())))];
-      switch (rng.Range(0, 3)) {
-        case 0: text[at] = c; break;
-        case 1: text.insert(at, 1, c); break;
-        default: text.erase(at, 1); break;
-      }
-    }
+    const std::string text = testsupport::MutatedText(rng, good, alphabet, 5);
     std::string problem;
     const std::optional<GameConfig> config = GameConfig::Parse(text, problem);
     if (!config) {
