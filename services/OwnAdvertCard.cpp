@@ -1,31 +1,74 @@
 #include "services/OwnAdvertCard.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "kit/dialogs/DialogLook.h"
+#include "kit/widgets/WrappedText.h"
 #include "looks/art/ArtLibrary.h"
+#include "play/level/SafeField.h"
 #include "services/OwnAdvertProvider.h"
 
 namespace {
 
 constexpr glm::vec2 CARD_SIZE{300, 360};
 constexpr float BANNER_HEIGHT = 50;
+// A strip lower than this would be unreadable: with less room the banner stays hidden.
+constexpr float MIN_BANNER_HEIGHT = 34;
 
-const std::array<std::string, 4> FEATURES = {
-    "Five bosses wait along the map. Can you beat them all?",
-    "Boosters clear a chain in one shot: find them in the shop.",
-    "Three stars on every level? Replay and chase them.",
-    "Match the colours fast: combos score more.",
+// Keeps the strip in the band between the screen's top and the HUD's header, so it never
+// covers the play field or the HUD's buttons; it shrinks to a narrower band and hides where
+// there is none. A scene without the HUD gives it its full height.
+class BannerBand : public engine::Component {
+ public:
+  explicit BannerBand(engine::RectTransform& strip) : strip_(&strip) {}
+  void LateUpdate() override {
+    engine::RectTransform* strip = strip_.Get();
+    if (!strip) return;
+    float room = BANNER_HEIGHT;
+    const engine::Rect header = SafeField::Band(GetScene(), SafeField::HEADER);
+    const engine::Camera* camera = engine::Camera::Main(GetScene());
+    if (header.height > 0 && camera) {
+      const engine::Rect view = camera->VisibleWorld(engine::Screen::Size());
+      room = (view.y + view.height - (header.y + header.height)) * engine::Canvas::UNITS_PER_WORLD_UNIT;
+    }
+    const float height = std::min(BANNER_HEIGHT, room);
+    strip->sizeDelta.y = height;
+    strip->Object().SetActive(height >= MIN_BANNER_HEIGHT);
+  }
+
+ private:
+  engine::Ref<engine::RectTransform> strip_;
 };
+
+struct FeatureLine {
+  std::string text;
+  std::string_view icon;  // the picture a card shows over the line
+};
+
+const std::array<FeatureLine, 4> FEATURES = {{
+    {"Five bosses wait along the map. Can you beat them all?", "shot/fire"},
+    {"Boosters clear a chain in one shot: find them in the shop.", "icon/booster/1"},
+    {"Three stars on every level? Replay and chase them.", "ui/star/full"},
+    {"Match the colours fast: combos score more.", "ball/multicolor"},
+}};
+
+const FeatureLine& LineOf(const std::string& text) {
+  for (const FeatureLine& line : FEATURES)
+    if (line.text == text) return line;
+  return FEATURES[1];
+}
 
 engine::Sprite SpriteOf(engine::ArtLibrary* art, std::string_view name) {
   return art ? art->GetSprite(name) : engine::Sprite{};
@@ -44,7 +87,7 @@ engine::GameObject& Node(engine::GameObject& parent, const std::string& name) {
 }  // namespace
 
 const std::string& OwnAdvertCard::Feature(long index) {
-  return FEATURES[static_cast<std::size_t>(index) % FEATURES.size()];
+  return FEATURES[static_cast<std::size_t>(index) % FEATURES.size()].text;
 }
 
 OwnAdvertCard& OwnAdvertCard::Banner(engine::GameObject& host, engine::ArtLibrary* art, const std::string& text) {
@@ -67,6 +110,7 @@ OwnAdvertCard& OwnAdvertCard::Banner(engine::GameObject& host, engine::ArtLibrar
   iconRect.sizeDelta = {34, 34};
   iconRect.SetAnchoredPosition({28, 0});
   DialogLook::Label(strip, "Text", "Chainburst: " + text, 13, {18, 0}, {300, 40}).autoShrink = true;
+  root.AddComponent<BannerBand>(rect).LateUpdate();
   return card;
 }
 
@@ -84,19 +128,24 @@ OwnAdvertCard& OwnAdvertCard::Card(engine::GameObject& host, engine::ArtLibrary*
   auto& face = panel.AddComponent<engine::UiImage>();
   face.sprite = SpriteOf(art, "ui/panel/dialog");
   face.raycastTarget = false;
-  DialogLook::Label(panel, "Title", title, 24, {0, 140}, {260, 36});
+  DialogLook::Title(panel, CARD_SIZE).text = title;
   engine::UiImage& icon = Node(panel, "Icon").AddComponent<engine::UiImage>();
-  icon.sprite = SpriteOf(art, "icon/booster/1");
+  icon.sprite = SpriteOf(art, LineOf(text).icon);
   icon.preserveAspect = true;
   icon.raycastTarget = false;
   engine::RectTransform::Of(icon.Object()).sizeDelta = {90, 90};
-  engine::RectTransform::Of(icon.Object()).SetAnchoredPosition({0, 60});
-  engine::UiText& message = DialogLook::Label(panel, "Message", text, 15, {0, -20}, {260, 60});
-  message.autoShrink = true;
-  card.count_ = &DialogLook::Label(panel, "Countdown", "", 18, {0, -72}, {240, 30});
+  engine::RectTransform::Of(icon.Object()).SetAnchoredPosition({0, 66});
+  // The line wraps between the icon and the countdown rather than shrinking onto one line.
+  WrappedText& message = DialogLook::Message(panel, CARD_SIZE);
+  message.text = text;
+  message.height = 17;
+  auto& messageRect = engine::RectTransform::Of(message.Object());
+  messageRect.sizeDelta = {250, 64};
+  messageRect.SetAnchoredPosition({0, -14});
+  card.count_ = &DialogLook::Label(panel, "Countdown", "", 18, {0, -84}, {240, 30});
 
   engine::Button& close =
-      DialogLook::LabelledButton(panel, "Close", "Close", SpriteOf(art, "ui/button/orange"), {0, -130}, {150, 46});
+      DialogLook::LabelledButton(panel, "Close", "Close", SpriteOf(art, "ui/button/orange"), {0, -134}, {150, 46});
   if (engine::GameObject* label = close.Object().FindChild("Label"))
     card.closeLabel_ = label->GetComponent<engine::UiText>();
   close.onClick.Subscribe(card, [c = &card] { c->Close(); });

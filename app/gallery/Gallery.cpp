@@ -5,6 +5,7 @@
 #include <functional>
 #include <numbers>
 
+#include "app/gallery/GalleryAdverts.h"
 #include "app/gallery/GalleryChain.h"
 #include "app/gallery/GalleryLabel.h"
 #include "app/gallery/GalleryMotion.h"
@@ -498,7 +499,7 @@ void LevelPage(PageBuilder& page, const std::string& theme, int seed) {
 
 const std::vector<std::string>& GalleryPageTitles() {
   static const std::vector<std::string> titles = [] {
-    std::vector<std::string> t{"Balls", "Special balls", "Effects", "The hole", "Cannon and pusher", "Interface", "Icons", "Items", "Praise"};
+    std::vector<std::string> t{"Balls", "Special balls", "Effects", "The hole", "Cannon and pusher", "Interface", "Icons", "Items", "Praise", "Adverts"};
     for (const std::string& family : ArtLibrary::BossFamilies()) t.push_back("Boss: " + family.substr(5));
     t.push_back("Boss shots and bars");
     t.push_back("Obstacles");
@@ -523,7 +524,8 @@ void BuildGallery(Scene& scene, ArtLibrary& art) {
   auto& pager = scene.CreateObject("Gallery pager").AddComponent<GalleryPager>();
   const auto& titles = GalleryPageTitles();
   const int count = static_cast<int>(titles.size());
-  const std::function<void(PageBuilder&)> fixed[] = {BallsPage, SpecialsPage, EffectsPage, HolesPage, RigsPage, InterfacePage, IconsPage, ItemsPage, PraisePage};
+  const std::function<void(PageBuilder&)> fixed[] = {BallsPage, SpecialsPage, EffectsPage, HolesPage, RigsPage, InterfacePage, IconsPage, ItemsPage, PraisePage,
+                                                     [](PageBuilder& page) { BuildAdvertsPage(page.Root(), page.Art()); }};
   int index = 0;
   for (const auto& fill : fixed) {
     PageBuilder page(scene, art, pager, titles[static_cast<std::size_t>(index)], index, count);
