@@ -26,7 +26,7 @@ class InviteFriendsDialogTest : public MapTest {
     auto* dialog = dynamic_cast<InviteFriendsDialog*>(dialogs->GetDialog(DialogType::InviteFriends));
     EXPECT_NE(dialog, nullptr);
     std::vector<InvitableFriend> data;
-    for (int i = 0; i < friends; ++i) data.push_back({"id" + std::to_string(i), "Friend " + std::to_string(i), "", false});
+    for (int i = 0; i < friends; ++i) data.push_back({"id" + std::to_string(i), "Friend " + std::to_string(i), "", false, {}});
     dialog->Build(data);
     dialog->onInviteProcessed = [this](const std::string& recipients) { sent.push_back(recipients); };
     dialogs->ShowDialog(dialog, DialogShow::REPLACE_CURRENT);

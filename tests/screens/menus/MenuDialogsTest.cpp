@@ -143,7 +143,9 @@ TEST_F(MenuDialogsTest, TheSocialPageButtonOpensThePageAndRemembersItOnlyWhenOne
     engine::GameObject& rate = Open(DialogType::Rate);
     Tap(*rate.FindChild("Like"));
     EXPECT_EQ(links.size(), c.opens ? 1u : 0u);
-    if (c.opens) EXPECT_EQ(links.front(), c.link);
+    if (c.opens) {
+      EXPECT_EQ(links.front(), c.link);
+    }
     EXPECT_EQ(CUtils::IsLikedFbPage(c.id), c.opens);
     EXPECT_FALSE(CPlayerPrefs::HasKey(CUtils::LIKE_PAGE_PREFIX)) << "no key without an id";
     EXPECT_EQ(analytics, (std::vector<LoggedEvent>{{"home", "click", "LikeFacebookPage"}}));
