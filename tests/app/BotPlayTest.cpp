@@ -1,6 +1,8 @@
 // The built-in player and recordings, end to end through the headless runner: the bot
 // clears the first levels, a recorded game replays event for event, and the trace carries
 // the shots, insertions, explosions and merges with the final score.
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -54,6 +56,25 @@ class BotPlayTest : public ::testing::Test {
     return run;
   }
 
+  // The bot's game of `level` from `seed` in a process of its own, as a player starts it.
+  Run PlayAlone(int level, std::uint64_t seed) {
+    const std::filesystem::path trace = dir / ("alone" + std::to_string(level) + ".jsonl");
+    const std::string command = std::string(CHAINBURST_EXE) + " --headless --bot --level " + std::to_string(level) + " --seed " +
+                                std::to_string(seed) + " --data-dir " + (dir / "data").string() + " --trace " + trace.string() +
+                                " 2>/dev/null";
+    Run run{0, {}, {}};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, {}, {}};
+    char chunk[256];
+    while (std::fgets(chunk, sizeof chunk, pipe)) run.out += chunk;
+    run.status = pclose(pipe);
+    std::ifstream in(trace);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.traceText = text.str();
+    return run;
+  }
+
   engine::testing::TempDir dir;
 };
 
@@ -71,39 +92,64 @@ TEST_F(BotPlayTest, TheBotClearsEachOfTheFirstThreeLevelsForAtLeastEightSeedsInT
   }
 }
 
-// The boss levels are won the way their boss is beaten: the slime of level 20 by the
-// shots that reach it through the gaps in the chain, the storm of level 30 only by the
-// thunder balls its orbs load (each thunder shot is the one before a lost life).
-TEST_F(BotPlayTest, TheBotBeatsTheBossOfABossLevelTheWayThatBossLosesItsLives) {
+// Every boss level is won the way its boss is beaten: the slime of level 20 by the shots
+// that reach it through the gaps in the chain, the storm of level 30 only by the thunder
+// balls its orbs load (each thunder shot is the one before a lost life), and the counted
+// bosses by their counters, which may fall by several in one frame. The slime and the storm
+// die 2 s before the level ends; a counted boss ends it at once. Each game has a process of
+// its own: one level played after another in the same process does not yet replay the same.
+TEST_F(BotPlayTest, TheBotBeatsTheBossOfEachBossLevelTheWayThatBossLosesItsLives) {
   struct Case {
     int level;
     std::uint64_t seed;
     const char* boss;
     int lives;
+    bool counted;  // lives counted down by a counter, not by touches
     bool byThunder;
+    double dying;  // seconds from its death to the level's end
   };
-  for (const Case& c : {Case{20, 1, "BossManager", 12, false}, Case{30, 1, "BossManagerDacBiet", 4, true}}) {
-    Options o = Level(c.level, c.seed);
-    o.bot = true;
-    const Run run = Play(o, "boss.jsonl");
+  const Case cases[] = {
+      {6, 1, "BossManager4", 6, true, false, 0},   {19, 1, "BossManager3", 8, true, false, 0},
+      {20, 1, "BossManager", 12, false, false, 2}, {21, 2, "BossManager2", 3, true, false, 0},
+      {26, 1, "BossManager3", 6, true, false, 0},  {28, 1, "BossManager4", 5, true, false, 0},
+      {30, 1, "BossManagerDacBiet", 4, false, true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    const Run run = PlayAlone(c.level, c.seed);
     ASSERT_EQ(run.status, 0) << run.out;
     const auto hits = run.Events("boss_hit");
-    ASSERT_EQ(hits.size(), static_cast<std::size_t>(c.lives)) << c.level;
+    ASSERT_FALSE(hits.empty());
+    int before = c.lives;
     for (std::size_t i = 0; i < hits.size(); ++i) {
       EXPECT_EQ(hits[i]["boss"], c.boss);
-      EXPECT_EQ(hits[i]["lives"], c.lives - 1 - static_cast<int>(i));
+      const int lives = hits[i]["lives"];
+      if (c.counted) {
+        EXPECT_LT(lives, before) << "hit " << i << " gave a life back";
+      } else {
+        EXPECT_EQ(lives, before - 1) << "hit " << i;
+      }
+      before = lives;
     }
-    ASSERT_EQ(run.Events("boss_dead").size(), 1u);
+    if (c.counted) {
+      EXPECT_LE(before, 0) << "the last hit left it alive";
+    } else {
+      EXPECT_EQ(hits.size(), static_cast<std::size_t>(c.lives));
+    }
+    const auto dead = run.Events("boss_dead");
+    ASSERT_EQ(dead.size(), 1u);
+    EXPECT_EQ(dead[0]["boss"], c.boss);
+    EXPECT_NEAR(dead[0]["t"].get<double>(), hits.back()["t"].get<double>(), 0.02) << "it dies with its last hit";
     const auto end = run.Events("level_end");
     ASSERT_EQ(end.size(), 1u);
     EXPECT_EQ(end[0]["won"], true);
     EXPECT_EQ(end[0]["reason"], "boss");
-    EXPECT_GT(end[0]["t"].get<double>(), run.Events("boss_dead")[0]["t"].get<double>() + 1.9) << "the boss dies first";
+    EXPECT_NEAR(end[0]["t"].get<double>() - dead[0]["t"].get<double>(), c.dying, 0.05);
     int thunder = 0;
     for (const auto& shot : run.Events("shot")) thunder += shot["kind"] == "Thunder";
     if (c.byThunder) {
       EXPECT_EQ(thunder, c.lives);
-    } else {
+    } else if (!c.counted) {
       EXPECT_EQ(thunder, 0);
     }
   }

@@ -2,6 +2,7 @@
 // the built-in player fires through the window's step hook, and a frame with a ball in
 // flight is drawn and written. Set CHAINBURST_SCREENSHOTS to a folder to keep the PNG.
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -12,6 +13,10 @@
 #include "app/HeadlessRunner.h"
 #include "app/PlayInput.h"
 #include "bosses/BossManagers.h"
+#include "bosses/BossProjectile.h"
+#include "bosses/ProjectileTemplates.h"
+#include "bosses/TransformingBoss.h"
+#include "bosses/VolleyShooter.h"
 #include "chain/GameState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -56,6 +61,26 @@ class BotInWindow : public ::testing::Test {
     engine::Time::Reset();
   }
 
+  // Steps the game until `done` holds; false when `seconds` of game time pass first.
+  bool StepUntil(const std::function<bool()>& done, double seconds) {
+    while (!done()) {
+      if (engine::Time::time > seconds || !level->loadError.empty()) return false;
+      loop->Step();
+    }
+    return true;
+  }
+  // The frame as drawn now, kept under `name`.
+  std::optional<engine::Image> Keep(const std::string& name) {
+    std::optional<engine::Image> frame = loop->DrawAndCapture();
+    if (frame) EXPECT_TRUE(frame->WritePng(engine::testing::ShotPath(dir.Path(), name).string()));
+    return frame;
+  }
+  glm::ivec2 Pixel(glm::vec3 world) const {
+    const glm::vec2 at = engine::Camera::Main(scene)->WorldToScreen(glm::vec2(world));
+    return {static_cast<int>(at.x), static_cast<int>(at.y)};
+  }
+
+  engine::testing::TempDir dir;
   engine::testing::ScreenshotWindow screen;
   engine::ArtLibrary art;
   engine::Scene scene{"Play"};
@@ -81,7 +106,6 @@ TEST_F(PlayScreenshotTest, ALevelInPlayShowsTheBotsShotInFlight) {
   }
   ASSERT_TRUE(level->loadError.empty());
   const glm::vec3 ball = flying()->Location();
-  engine::testing::TempDir dir;
   const std::filesystem::path path = engine::testing::ShotPath(dir.Path(), "play_in_flight.png");
   ASSERT_TRUE(engine::RunForScreenshot(*loop, 0, path.string()));
   EXPECT_TRUE(std::filesystem::exists(path));
@@ -100,7 +124,6 @@ TEST_F(PlayScreenshotTest, ALevelInPlayShowsTheBotsShotInFlight) {
 // level is won by the boss's death.
 TEST_F(PlayScreenshotTest, TheBotBeatsLevelTwentysBossInTheWindow) {
   ASSERT_NO_FATAL_FAILURE(Start(20, 1, {540, 960}));
-  engine::testing::TempDir dir;
   const std::filesystem::path path = engine::testing::ShotPath(dir.Path(), "boss_level.png");
   bool written = false;
   for (;;) {
@@ -130,6 +153,117 @@ TEST_F(PlayScreenshotTest, TheBotBeatsLevelTwentysBossInTheWindow) {
   }
   EXPECT_TRUE(written) << "no projectile came at the cannon while the boss showed";
   EXPECT_TRUE(level->isWin);
+}
+
+// Level 6's ghost vanishes between its points: while "bienmat" plays it is away and its bar,
+// drawn while it stood, is gone from the top of the field.
+TEST_F(PlayScreenshotTest, LevelSixsBossVanishesAndItsBarGoesWithIt) {
+  ASSERT_NO_FATAL_FAILURE(Start(6, 1, {720, 1280}));
+  ASSERT_TRUE(StepUntil([&] { return engine::Time::time > 3; }, 10));
+  const TransformingBoss* boss = scene.FindObjectOfType<TransformingBoss>();
+  const engine::GameObject* bar = scene.Find("ghostbar");
+  ASSERT_NE(boss, nullptr);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_FALSE(boss->IsAway());
+  const std::optional<engine::Image> standing = Keep("boss_standing.png");
+  ASSERT_TRUE(StepUntil([&] { return boss->IsAway(); }, 40)) << "the boss never vanished";
+  loop->Step();
+  const std::optional<engine::Image> away = Keep("boss_vanishing.png");
+  ASSERT_TRUE(standing && away);
+  EXPECT_FALSE(bar->ActiveInHierarchy());
+  const engine::Skeleton* picture = boss->boss.Get();
+  ASSERT_NE(picture, nullptr);
+  ASSERT_NE(picture->Current(BossShooter::TRACK), nullptr);
+  EXPECT_EQ(picture->Current(BossShooter::TRACK)->Name(), "bienmat");
+  // The bar's band across the top: drawn while the boss stood, bare now.
+  int changed = 0;
+  for (float x = -0.5f; x <= 0.5f; x += 0.05f) {
+    const glm::ivec2 at = Pixel(bar->Position() + glm::vec3(x, 0, 0));
+    const engine::Color a = standing->At(at.x, at.y), b = away->At(at.x, at.y);
+    changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.2f;
+  }
+  EXPECT_GT(changed, 15) << "the bar still shows while the boss is away";
+}
+
+// Level 28's ghost warns before its laser: "caution" plays with the red badge over it for
+// the attack's first second, and then the beam hangs from it down to the cannon.
+TEST_F(PlayScreenshotTest, LevelTwentyEightsBossWarnsAndThenFiresItsLaser) {
+  ASSERT_NO_FATAL_FAILURE(Start(28, 1, {1080, 2400}));
+  ASSERT_TRUE(StepUntil([&] { return engine::Time::time > 1; }, 10));
+  const VolleyShooter* shooter = scene.FindObjectOfType<VolleyShooter>();
+  ASSERT_NE(shooter, nullptr);
+  auto playing = [&](const char* name) {
+    const engine::Skeleton* picture = shooter->boss.Get();
+    const auto entry = picture ? picture->Current(BossShooter::TRACK) : nullptr;
+    return entry && entry->Name() == name;
+  };
+  ASSERT_TRUE(StepUntil([&] { return playing("idle") && engine::Time::time > 2; }, 10));
+  const std::optional<engine::Image> calm = Keep("laser_before.png");
+  ASSERT_TRUE(StepUntil([&] { return playing("caution"); }, 60)) << "no laser attack";
+  for (int i = 0; i < 20; ++i) loop->Step();
+  ASSERT_TRUE(playing("caution"));
+  const std::optional<engine::Image> caution = Keep("laser_caution.png");
+  ASSERT_TRUE(calm && caution);
+  // The badge: strong red over the boss's head that was not there before the warning (the
+  // bar's red fill is there in both).
+  const glm::vec3 boss = shooter->boss->Object().Position();
+  auto red = [&](const engine::Image& frame) {
+    int n = 0;
+    for (float y = 0.2f; y <= 1.6f; y += 0.02f)
+      for (float x = -0.6f; x <= 0.6f; x += 0.04f) {
+        const glm::ivec2 at = Pixel(boss + glm::vec3(x, y, 0));
+        const engine::Color c = frame.At(at.x, at.y);
+        n += c.r > c.g + 0.4f && c.r > c.b + 0.4f;
+      }
+    return n;
+  };
+  EXPECT_GT(red(*caution), red(*calm) + 20) << "no red warning badge over the boss";
+  EXPECT_EQ(scene.Find(ProjectileTemplates::LASER_BEAM), nullptr) << "the beam came with the warning";
+
+  const engine::GameObject* beam = nullptr;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        beam = scene.Find(ProjectileTemplates::LASER_BEAM);
+        return beam && beam->ActiveInHierarchy();
+      },
+      engine::Time::time + 3))
+      << "no beam after the warning";
+  for (int i = 0; i < 10; ++i) loop->Step();
+  beam = scene.Find(ProjectileTemplates::LASER_BEAM);
+  ASSERT_NE(beam, nullptr);
+  const std::optional<engine::Image> fired = Keep("laser_beam.png");
+  ASSERT_TRUE(fired);
+  const auto cannon = BossProjectile::CannonPoint();
+  ASSERT_TRUE(cannon);
+  // Down the beam's line, from its top to the cannon's height, the field has changed.
+  const glm::vec3 top = beam->Position();
+  int lit = 0, looked = 0;
+  for (float t = 0.1f; t <= 0.9f; t += 0.05f, ++looked) {
+    const glm::ivec2 at = Pixel(glm::vec3(top.x, top.y + (cannon->y - top.y) * t, 0));
+    const engine::Color a = caution->At(at.x, at.y), b = fired->At(at.x, at.y);
+    lit += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.15f;
+  }
+  EXPECT_GT(lit, looked * 3 / 4) << "the beam does not reach down to the cannon";
+}
+
+// Level 8's balloons drift over the field: each one on screen is drawn, coloured, where it is.
+TEST_F(PlayScreenshotTest, LevelEightsBalloonsAreDrawnWhereTheyDrift) {
+  ASSERT_NO_FATAL_FAILURE(Start(8, 1, {540, 960}));
+  auto onField = [&] {
+    std::vector<const engine::GameObject*> seen;
+    for (const engine::GameObject* o : scene.FindGameObjectsWithTag(Tags::OBSTACLE)) {
+      const glm::ivec2 at = Pixel(o->Position());
+      if (o->ActiveInHierarchy() && at.x > 20 && at.x < 520 && at.y > 120 && at.y < 840) seen.push_back(o);
+    }
+    return seen;
+  };
+  ASSERT_TRUE(StepUntil([&] { return !onField().empty() && engine::Time::time > 8; }, 60)) << "no balloon on the field";
+  const std::optional<engine::Image> frame = Keep("balloons.png");
+  ASSERT_TRUE(frame);
+  for (const engine::GameObject* balloon : onField()) {
+    const glm::ivec2 at = Pixel(balloon->Position());
+    EXPECT_GT(Chroma(frame->At(at.x, at.y)), 0.3f) << balloon->Name() << " at " << at.x << "," << at.y;
+  }
 }
 
 }  // namespace
