@@ -67,6 +67,18 @@ void SphereController::Awake() {
   currentTypes.clear();
 }
 
+void SphereController::StartLevel(std::shared_ptr<const Attacks> level) {
+  attacks = std::move(level);
+  currentTypes.clear();
+  lastSphere = 0;
+  sameSpheres = 0;
+  ballColor = attacks ? attacks->colorball : 5;
+  beginDelayTime = 0;
+  endPausedTime = 0;
+  isPausing = false;
+  Sphere::aimDirection = {0, 1, 0};
+}
+
 void SphereController::Start() {
   SetUp();
   if (ChainOutlet* outlet = ChainOutlet::current; outlet && attacks) outlet->SetUpShooter(*attacks);

@@ -51,6 +51,8 @@ class SphereController : public engine::Component {
   static inline engine::Ref<SphereController> instance;  // the chain created last
   static inline std::shared_ptr<const Attacks> attacks;  // set before the chains are made
   static inline std::vector<SphereType> currentTypes;
+  // A new level's chains start from these, whatever the level before left in them.
+  static void StartLevel(std::shared_ptr<const Attacks> level);
   static inline int lastSphere = 0;
   static inline int sameSpheres = 0;
   static inline int ballColor = 5;

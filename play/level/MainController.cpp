@@ -73,7 +73,7 @@ void MainController::Start() {
   attacks = config;
   numPaths = config->numPaths;
 
-  SphereController::attacks = attacks;
+  SphereController::StartLevel(attacks);
   if (!sphereControllersObject) sphereControllersObject = &GetScene().CreateObject("SphereControllers");
   for (int i = 0; i < numPaths; ++i) {
     SphereController& chain = sphereControllersObject->AddComponent<SphereController>();
@@ -81,9 +81,6 @@ void MainController::Start() {
     sphereControllers.emplace_back(&chain);
   }
   GameState::Init();
-  // A pause item of the previous level never reaches into this one.
-  SphereController::isPausing = false;
-  SphereController::endPausedTime = 0;
   GameState::pauseGame = false;
   if (CProgress* bar = progress.Get()) {
     bar->maxProgress = static_cast<float>(attacks->score);

@@ -97,7 +97,7 @@ TEST_F(BotPlayTest, TheBotClearsEachOfTheFirstThreeLevelsForAtLeastEightSeedsInT
 // balls its orbs load (each thunder shot is the one before a lost life), and the counted
 // bosses by their counters, which may fall by several in one frame. The slime and the storm
 // die 2 s before the level ends; a counted boss ends it at once. Each game has a process of
-// its own: one level played after another in the same process does not yet replay the same.
+// its own, as a player starts it.
 TEST_F(BotPlayTest, TheBotBeatsTheBossOfEachBossLevelTheWayThatBossLosesItsLives) {
   struct Case {
     int level;
@@ -153,6 +153,22 @@ TEST_F(BotPlayTest, TheBotBeatsTheBossOfEachBossLevelTheWayThatBossLosesItsLives
       EXPECT_EQ(thunder, 0);
     }
   }
+}
+
+// What one level leaves behind does not reach the next: level 19 plays the same game from
+// the same seed whether or not level 6 was played before it in the same run.
+TEST_F(BotPlayTest, ALevelPlaysTheSameGameWhateverWasPlayedBeforeIt) {
+  auto game = [this](int level, const std::string& trace) {
+    Options o = Level(level, 1);
+    o.bot = true;
+    return Play(o, trace);
+  };
+  const Run first = game(19, "first.jsonl");
+  game(6, "between.jsonl");
+  const Run again = game(19, "again.jsonl");
+  ASSERT_FALSE(first.traceText.empty());
+  EXPECT_EQ(again.traceText, first.traceText);
+  EXPECT_EQ(again.out, first.out);
 }
 
 TEST_F(BotPlayTest, ARecordedBotGameReplaysEventForEvent) {
