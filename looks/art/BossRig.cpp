@@ -296,8 +296,9 @@ void BossRig::Draw(Painter& painter, const Skeleton& skeleton) {
     painter.SetBlend(previous);
   }
   if (pose.warning > 0) {
+    // At the creature's upper right, clear of the health bar that levels hang over its head.
     const float badge = worldSize_ * 0.3f * (0.85f + 0.3f * pose.warning);
-    painter.DrawSprite(warningBadge_, Translate2D({0, worldSize_ * 0.58f}) * Scale2D(glm::vec2(badge)),
+    painter.DrawSprite(warningBadge_, Translate2D({worldSize_ * 0.45f, worldSize_ * 0.25f}) * Scale2D(glm::vec2(badge)),
                        Color::White().WithAlpha(std::min(1.0f, 0.5f + pose.warning) * a));
   }
 }

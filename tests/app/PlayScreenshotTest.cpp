@@ -204,13 +204,13 @@ TEST_F(PlayScreenshotTest, LevelTwentyEightsBossWarnsAndThenFiresItsLaser) {
   ASSERT_TRUE(playing("caution"));
   const std::optional<engine::Image> caution = Keep("laser_caution.png");
   ASSERT_TRUE(calm && caution);
-  // The badge: strong red over the boss's head that was not there before the warning (the
-  // bar's red fill is there in both).
+  // The badge: strong red at the boss's upper right that was not there before the warning
+  // (clear of the bar, whose red fill is there in both).
   const glm::vec3 boss = shooter->boss->Object().Position();
   auto red = [&](const engine::Image& frame) {
     int n = 0;
-    for (float y = 0.2f; y <= 1.6f; y += 0.02f)
-      for (float x = -0.6f; x <= 0.6f; x += 0.04f) {
+    for (float y = 0.1f; y <= 0.8f; y += 0.02f)
+      for (float x = 0.4f; x <= 1.1f; x += 0.02f) {
         const glm::ivec2 at = Pixel(boss + glm::vec3(x, y, 0));
         const engine::Color c = frame.At(at.x, at.y);
         n += c.r > c.g + 0.4f && c.r > c.b + 0.4f;
