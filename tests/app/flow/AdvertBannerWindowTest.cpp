@@ -46,13 +46,7 @@ TEST_P(AdvertBannerWindowTest, TheBannerOfThePauseDialogKeepsOffTheFieldAndThePa
   const glm::ivec2 size = GetParam().size;
   flowtest::GameWindow game(data.Path(), size, levels.Path(), [](app::GameContext& context) { context.instantAdverts = false; });
   Nimbrel::Utils::SetGuideDone("TapToShoot");
-  ASSERT_TRUE(game.RunUntil([&] { return game.Find("Play") != nullptr; }, 60));
-  game.Step(20);
-  game.Tap(*game.Find("Play"));
-  ASSERT_TRUE(game.RunUntil([&] { return game.Find("Level_1") != nullptr; }, 120));
-  game.Step(40);
-  game.Tap(*game.Find("Level_1"));
-  ASSERT_TRUE(game.RunUntil([&] { return game.Scene() == SceneLoader::PLAY_SCENE; }, 120));
+  ASSERT_TRUE(game.PlayLevelOne());
   game.Step(90);
   engine::GameObject* pause = game.Find("PauseButton");
   ASSERT_NE(pause, nullptr);

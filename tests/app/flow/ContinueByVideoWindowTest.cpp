@@ -44,13 +44,7 @@ TEST_P(ContinueByVideoWindowTest, TheOffersVideoButtonFitsThePanelAndAWatchedVid
   // A player past the first level's lesson, with too few rubies to pay for the continue.
   Nimbrel::Utils::SetGuideDone("TapToShoot");
   CurrencyController::SetBalance(2);
-  ASSERT_TRUE(game.RunUntil([&] { return game.Find("Play") != nullptr; }, 60));
-  game.Step(20);
-  game.Tap(*game.Find("Play"));
-  ASSERT_TRUE(game.RunUntil([&] { return game.Find("Level_1") != nullptr; }, 120));
-  game.Step(40);
-  game.Tap(*game.Find("Level_1"));
-  ASSERT_TRUE(game.RunUntil([&] { return game.Scene() == SceneLoader::PLAY_SCENE; }, 120));
+  ASSERT_TRUE(game.PlayLevelOne());
 
   ASSERT_TRUE(game.RunUntil([] { return flowtest::GameWindow::Showing(DialogType::PromoteQuit); }, 60 * 30));
   game.Step(45);

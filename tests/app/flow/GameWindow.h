@@ -144,6 +144,20 @@ class GameWindow {
     TapAt(camera->WorldToScreen(world));
   }
   // A dialog of that type is on screen (shown, not going).
+  // From the home screen by the play button to the map, and on by level 1's button into the
+  // play scene, as a player goes.
+  ::testing::AssertionResult PlayLevelOne() {
+    if (!RunUntil([&] { return Find("Play") != nullptr; }, 60)) return ::testing::AssertionFailure() << "no Play button";
+    Step(20);
+    Tap(*Find("Play"));
+    if (!RunUntil([&] { return Find("Level_1") != nullptr; }, 120))
+      return ::testing::AssertionFailure() << "no button of level 1 on the map";
+    Step(40);
+    Tap(*Find("Level_1"));
+    if (!RunUntil([&] { return Scene() == SceneLoader::PLAY_SCENE; }, 120))
+      return ::testing::AssertionFailure() << "level 1 did not start";
+    return ::testing::AssertionSuccess();
+  }
   static bool Showing(DialogType type) {
     const DialogController* dialogs = DialogController::instance.Get();
     return dialogs && dialogs->IsDialogShowing(type);

@@ -128,13 +128,7 @@ class LevelPlayFlowTest : public ::testing::Test {
 
   // From the home screen by the play button to the map, and on by level 1's button.
   void StartLevelOne(flowtest::GameWindow& game) {
-    ASSERT_TRUE(game.RunUntil([&] { return game.Find("Play") != nullptr; }, 60));
-    game.Step(20);
-    game.Tap(*game.Find("Play"));
-    ASSERT_TRUE(game.RunUntil([&] { return game.Find("Level_1") != nullptr; }, 120));
-    game.Step(40);
-    game.Tap(*game.Find("Level_1"));
-    ASSERT_TRUE(game.RunUntil([&] { return game.Scene() == SceneLoader::PLAY_SCENE; }, 120));
+    ASSERT_TRUE(game.PlayLevelOne());
     ASSERT_EQ(LevelController::GetCurrentLevel(), 1);
     // The level starts on the next step; from then on its events are written here.
     Level().trace = &trace;
