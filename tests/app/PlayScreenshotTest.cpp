@@ -72,7 +72,9 @@ class BotInWindow : public ::testing::Test {
   // The frame as drawn now, kept under `name`.
   std::optional<engine::Image> Keep(const std::string& name) {
     std::optional<engine::Image> frame = loop->DrawAndCapture();
-    if (frame) EXPECT_TRUE(frame->WritePng(engine::testing::ShotPath(dir.Path(), name).string()));
+    if (frame) {
+      EXPECT_TRUE(frame->WritePng(engine::testing::ShotPath(dir.Path(), name).string()));
+    }
     return frame;
   }
   glm::ivec2 Pixel(glm::vec3 world) const {
