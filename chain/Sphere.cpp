@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "kit/sound/Sound.h"
@@ -80,6 +81,11 @@ Sphere* Sphere::NewLeader() const {
 Sphere* Sphere::NewFollower() const {
   Sphere* f = Follower();
   return f && f->type != Type::Hidden && f->type != Type::Pusher ? f : nullptr;
+}
+
+float Sphere::TouchDistance(const engine::GameObject& other, float otherRadius) {
+  const auto* body = other.GetComponent<engine::CircleCollider>();
+  return RADIUS + (body ? body->Radius() * other.LossyScale().x : otherRadius);
 }
 
 Sphere* Sphere::GetHead(Sphere* from) {

@@ -103,6 +103,9 @@ class Sphere : public engine::Component {
   Sphere* NewLeader() const;
   Sphere* NewFollower() const;
   bool IsHeader() const { return !leader_; }
+  // The distance of a shot's centre from `other`'s at the touch: the ball's radius and the
+  // reach of `other`'s round body, or `otherRadius` when it has none.
+  static float TouchDistance(const engine::GameObject& other, float otherRadius);
   static Sphere* GetHead(Sphere* from);
   static Sphere* GetTail(Sphere* from);
   Sphere* GetHead() { return GetHead(this); }

@@ -52,23 +52,12 @@ class BannerBand : public engine::Component {
   engine::Ref<engine::RectTransform> strip_;
 };
 
-struct FeatureLine {
-  std::string text;
-  std::string_view icon;  // the picture a card shows over the line
-};
-
-const std::array<FeatureLine, 4> FEATURES = {{
+const std::array<OwnAdvertCard::Feature, 4> FEATURES = {{
     {"Five bosses wait along the map. Can you beat them all?", "shot/fire"},
     {"Boosters clear a chain in one shot: find them in the shop.", "icon/booster/1"},
     {"Three stars on every level? Replay and chase them.", "ui/star/full"},
     {"Match the colours fast: combos score more.", "ball/multicolor"},
 }};
-
-const FeatureLine& LineOf(const std::string& text) {
-  for (const FeatureLine& line : FEATURES)
-    if (line.text == text) return line;
-  return FEATURES[1];
-}
 
 engine::Sprite SpriteOf(engine::ArtLibrary* art, std::string_view name) {
   return art ? art->GetSprite(name) : engine::Sprite{};
@@ -86,11 +75,11 @@ engine::GameObject& Node(engine::GameObject& parent, const std::string& name) {
 
 }  // namespace
 
-const std::string& OwnAdvertCard::Feature(long index) {
-  return FEATURES[static_cast<std::size_t>(index) % FEATURES.size()].text;
+const OwnAdvertCard::Feature& OwnAdvertCard::FeatureAt(long index) {
+  return FEATURES[static_cast<std::size_t>(index) % FEATURES.size()];
 }
 
-OwnAdvertCard& OwnAdvertCard::Banner(engine::GameObject& host, engine::ArtLibrary* art, const std::string& text) {
+OwnAdvertCard& OwnAdvertCard::Banner(engine::GameObject& host, engine::ArtLibrary* art, const Feature& feature) {
   engine::GameObject& root = AddCanvas(host, "AdvertBanner");
   auto& card = root.AddComponent<OwnAdvertCard>();
   engine::GameObject& strip = Node(root, "Strip");
@@ -109,13 +98,13 @@ OwnAdvertCard& OwnAdvertCard::Banner(engine::GameObject& host, engine::ArtLibrar
   iconRect.SetAnchors({0, 0.5f}, {0, 0.5f});
   iconRect.sizeDelta = {34, 34};
   iconRect.SetAnchoredPosition({28, 0});
-  DialogLook::Label(strip, "Text", "Chainburst: " + text, 13, {18, 0}, {300, 40}).autoShrink = true;
+  DialogLook::Label(strip, "Text", "Chainburst: " + feature.text, 13, {18, 0}, {300, 40}).autoShrink = true;
   root.AddComponent<BannerBand>(rect).LateUpdate();
   return card;
 }
 
 OwnAdvertCard& OwnAdvertCard::Card(engine::GameObject& host, engine::ArtLibrary* art, const std::string& title,
-                                   const std::string& text, double countdown) {
+                                   const Feature& feature, double countdown) {
   engine::GameObject& root = AddCanvas(host, "AdvertCard");
   auto& card = root.AddComponent<OwnAdvertCard>();
   engine::GameObject& shade = Node(root, "Shade");
@@ -130,14 +119,14 @@ OwnAdvertCard& OwnAdvertCard::Card(engine::GameObject& host, engine::ArtLibrary*
   face.raycastTarget = false;
   DialogLook::Title(panel, CARD_SIZE).text = title;
   engine::UiImage& icon = Node(panel, "Icon").AddComponent<engine::UiImage>();
-  icon.sprite = SpriteOf(art, LineOf(text).icon);
+  icon.sprite = SpriteOf(art, feature.icon);
   icon.preserveAspect = true;
   icon.raycastTarget = false;
   engine::RectTransform::Of(icon.Object()).sizeDelta = {90, 90};
   engine::RectTransform::Of(icon.Object()).SetAnchoredPosition({0, 66});
   // The line wraps between the icon and the countdown rather than shrinking onto one line.
   WrappedText& message = DialogLook::Message(panel, CARD_SIZE);
-  message.text = text;
+  message.text = feature.text;
   message.height = 17;
   auto& messageRect = engine::RectTransform::Of(message.Object());
   messageRect.sizeDelta = {250, 64};

@@ -4,6 +4,7 @@
 // shows its close button only as "Skip" until the count ends, then pays and says so.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 
@@ -15,14 +16,19 @@ class UiText;
 
 class OwnAdvertCard : public engine::Component {
  public:
-  // The lines the adverts promote, taken in turn.
-  static const std::string& Feature(long index);
+  // A line the adverts promote and the picture a card shows over it.
+  struct Feature {
+    std::string text;
+    std::string_view icon;
+  };
+  // The features, taken in turn.
+  static const Feature& FeatureAt(long index);
 
   // The banner strip.
-  static OwnAdvertCard& Banner(engine::GameObject& host, engine::ArtLibrary* art, const std::string& text);
+  static OwnAdvertCard& Banner(engine::GameObject& host, engine::ArtLibrary* art, const Feature& feature);
   // A full-screen card; `countdown` seconds before it pays (0: no countdown).
   static OwnAdvertCard& Card(engine::GameObject& host, engine::ArtLibrary* art, const std::string& title,
-                             const std::string& text, double countdown);
+                             const Feature& feature, double countdown);
 
   // Called once, when the count reaches zero.
   std::function<void()> onCompleted;

@@ -12,8 +12,8 @@ namespace {
 class OwnAdvert : public Advert, public std::enable_shared_from_this<OwnAdvert> {
  public:
   OwnAdvert(engine::GameObject& host, engine::ArtLibrary* art, AdvertKind kind, const AdvertSettings& settings,
-            std::string feature)
-      : host_(&host), art_(art), kind_(kind), videoSeconds_(settings.videoSeconds), feature_(std::move(feature)) {}
+            const OwnAdvertCard::Feature& feature)
+      : host_(&host), art_(art), kind_(kind), videoSeconds_(settings.videoSeconds), feature_(feature) {}
 
   // Loads (or fails to) after `delay` seconds, unless it is dropped first.
   void StartLoading(double delay, bool fills) {
@@ -71,7 +71,7 @@ class OwnAdvert : public Advert, public std::enable_shared_from_this<OwnAdvert> 
   engine::ArtLibrary* art_;
   AdvertKind kind_;
   double videoSeconds_;
-  std::string feature_;
+  const OwnAdvertCard::Feature& feature_;
   bool loaded_ = false;
   bool destroyed_ = false;
   engine::Ref<OwnAdvertCard> card_;
@@ -92,7 +92,7 @@ bool OwnAdvertProvider::NextFills() {
 
 std::shared_ptr<Advert> OwnAdvertProvider::Load(engine::GameObject& host, AdvertKind kind,
                                                 const std::string& /*unitId*/, const AdvertRequest& /*request*/) {
-  auto advert = std::make_shared<OwnAdvert>(host, art_, kind, settings_, OwnAdvertCard::Feature(shown_++));
+  auto advert = std::make_shared<OwnAdvert>(host, art_, kind, settings_, OwnAdvertCard::FeatureAt(shown_++));
   advert->StartLoading(settings_.loadDelaySeconds, NextFills());
   return advert;
 }

@@ -13,7 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/physics/CircleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "kit/store/AimGuideSwitch.h"
@@ -126,11 +125,8 @@ bool AimGuide::Follow(const BallShooter& shooter) {
     }
   std::vector<Stop> stops;
   for (const char* tag : Sphere::SHOT_ENDERS)
-    for (const engine::GameObject* o : GetScene().FindGameObjectsWithTag(tag)) {
-      if (o->IsDestroyed() || !o->ActiveInHierarchy()) continue;
-      const auto* body = o->GetComponent<engine::CircleCollider>();
-      stops.push_back({o->Position(), Sphere::RADIUS + (body ? body->Radius() * o->LossyScale().x : 0.0f)});
-    }
+    for (const engine::GameObject* o : GetScene().FindGameObjectsWithTag(tag))
+      stops.push_back({o->Position(), Sphere::TouchDistance(*o, 0)});
   const engine::Rect bounds = field ? field() : camera->VisibleWorld(engine::Screen::Size());
   line_ = Trace(loaded->Location(), shooter.AimDirection(), balls, bounds, stops);
   colour_ = ColourFor(loaded->type, loaded->colorIndex);

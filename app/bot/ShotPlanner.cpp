@@ -134,26 +134,22 @@ ShotPlanner::ShotPlanner(const BallShooter& shooter, std::vector<SphereControlle
 void ShotPlanner::FindTargets() {
   const engine::Scene& scene = shooter_.GetScene();
   for (const engine::GameObject* item : scene.FindGameObjectsWithTag(Tags::ITEM))
-    if (!item->IsDestroyed() && item->ActiveInHierarchy()) targets_.push_back({item->Position(), ITEM_TOUCH, ITEM, SPECIAL_ON_ITEM});
+    targets_.push_back({item->Position(), ITEM_TOUCH, ITEM, SPECIAL_ON_ITEM});
   for (const engine::GameObject* orb : scene.FindGameObjectsWithTag(Tags::BOMB_ITEM)) {
     const MoveDown* drop = orb->GetComponent<MoveDown>();
-    if (orb->IsDestroyed() || !orb->ActiveInHierarchy() || !drop || drop->FallsAt() - engine::Time::time < ORB_MARGIN) continue;
+    if (!drop || drop->FallsAt() - engine::Time::time < ORB_MARGIN) continue;
     targets_.push_back({orb->Position(), ORB_TOUCH, THUNDER_ORB, SPECIAL_ON_ITEM});
   }
   // An obstacle takes the shot and gives nothing back: a shot spent on one is a ball thrown
   // away, and what stands behind it is out of reach.
   for (const char* tag : {Tags::OBSTACLE, Tags::BREAKABLE})
-    for (const engine::GameObject* obstacle : scene.FindGameObjectsWithTag(tag)) {
-      if (obstacle->IsDestroyed() || !obstacle->ActiveInHierarchy()) continue;
-      const auto* body = obstacle->GetComponent<engine::CircleCollider>();
-      const float reach = Sphere::RADIUS + (body ? body->Radius() * obstacle->LossyScale().x : OBSTACLE_RADIUS);
-      targets_.push_back({obstacle->Position(), reach, MISS, MISS});
-    }
+    for (const engine::GameObject* obstacle : scene.FindGameObjectsWithTag(tag))
+      targets_.push_back({obstacle->Position(), Sphere::TouchDistance(*obstacle, OBSTACLE_RADIUS), MISS, MISS});
   // A shot ends on a blocking ball flying at the cannon, and spares the cannon its stop: aim
   // where the two meet, head on.
   for (const engine::GameObject* blocker : scene.FindGameObjectsWithTag(Tags::CANNON_BLOCKER)) {
     const StraightProjectile* flight = blocker->GetComponent<StraightProjectile>();
-    if (blocker->IsDestroyed() || !flight || flight->IsSpent()) continue;
+    if (!flight || flight->IsSpent()) continue;
     glm::vec3 at = blocker->Position();
     const glm::vec3 heading = SafeNormalize(glm::vec3(flight->x - at.x, flight->y - at.y, 0));
     const float closing = Sphere::FLYING_SPEED * shooter_.shotSpeedFactor + flight->speed;

@@ -42,19 +42,19 @@ void BuildAdvertsPage(engine::GameObject& page, engine::ArtLibrary& art) {
 
   Caption(canvas, "banner (true size)", {0, 262});
   Fill(OwnAdvertCard::Banner(Frame(canvas, "Banner frame", {engine::Canvas::DESIGN_WIDTH, 60}, {0, 220}, 1), &art,
-                             OwnAdvertCard::Feature(0)));
+                             OwnAdvertCard::FeatureAt(0)));
 
   const float half = FRAME.x * CARD_SCALE / 2 + 2;
   Caption(canvas, "interstitial", {-half, 160});
   Fill(OwnAdvertCard::Card(Frame(canvas, "Interstitial frame", FRAME, {-half, 40}, CARD_SCALE), &art, "Chainburst",
-                           OwnAdvertCard::Feature(1), 0));
+                           OwnAdvertCard::FeatureAt(1), 0));
   Caption(canvas, "rewarded, counting", {half, 160});
   Fill(OwnAdvertCard::Card(Frame(canvas, "Rewarded frame", FRAME, {half, 40}, CARD_SCALE), &art, "Watch and win",
-                           OwnAdvertCard::Feature(2), AdvertSettings{}.videoSeconds));
+                           OwnAdvertCard::FeatureAt(2), AdvertSettings{}.videoSeconds));
   // The same video once its count is over: the reward said, the button back to Close.
   Caption(canvas, "rewarded, watched", {0, -80});
   Fill(OwnAdvertCard::Card(Frame(canvas, "Watched frame", FRAME, {0, -200}, CARD_SCALE), &art, "Watch and win",
-                           OwnAdvertCard::Feature(3), MOMENT));
+                           OwnAdvertCard::FeatureAt(3), MOMENT));
 }
 
 }  // namespace app

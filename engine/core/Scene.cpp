@@ -179,7 +179,7 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> found;
   for (const auto& o : objects_)
-    if (!o->IsDestroyed() && o->ActiveInHierarchy() && o->CompareTag(tag)) found.push_back(o.get());
+    if (o->CompareTag(tag) && !o->IsDestroyed() && o->ActiveInHierarchy()) found.push_back(o.get());
   return found;
 }
 
