@@ -11,7 +11,7 @@ level_error), and whether the level is a boss or a hard one.
     tools/bot_table.py --levels 1-10 --seeds 1-10 -j 6
     tools/bot_table.py --levels 6,8-10 --exe build/app/chainburst --json table.json
     tools/bot_table.py --curve -j 14          the difficulty curve and its rules; exit 1 when one breaks
-    tools/bot_table.py --curve --doc -j 14    ... and docs/difficulty.md with its picture
+    tools/bot_table.py --curve --doc -j 14    ... and docs/difficulty.md with its picture (needs matplotlib)
     tools/bot_table.py --tune 31-40 -j 14     move speed and third star towards each level's target
     tools/bot_table.py --check --levels 1-25  CI: every level won in seeds 1-20, no errors, none stuck
 
@@ -157,8 +157,10 @@ def run_check(args):
     first = [s for s in CHECK_FIRST_SEEDS]
     games = play_all(args, [(level, seed) for level in args.levels for seed in first])
     for seed in range(first[-1] + 1, CHECK_LAST_SEED + 1):
+        # A level already at fault needs no more seeds to say so.
         unwon = [level for level in args.levels
-                 if not any(g["won"] for g in games if g["level"] == level)]
+                 if not any(g["won"] or g["errors"] or g["reason"] in bp.STUCK_REASONS
+                            for g in games if g["level"] == level)]
         if not unwon:
             break
         games += play_all(args, [(level, seed) for level in unwon])
@@ -166,8 +168,15 @@ def run_check(args):
     for level in args.levels:
         mine = sorted((g for g in games if g["level"] == level), key=lambda g: g["seed"])
         row = bp.summarise(level, mine)
-        faults += [f"level {level}: error, {m}" for m in row["errors"]]
-        faults += [f"level {level}: stuck, {m}" for m in row["stuck"]]
+        said = collections.defaultdict(list)
+        for g in mine:
+            for message in g["errors"]:
+                said[f"error, {message}"].append(g["seed"])
+            if g["reason"] in bp.STUCK_REASONS:
+                said[f"stuck, stopped by {g['reason']} after {g['seconds']:.0f} game seconds"].append(g["seed"])
+        faults += [f"level {level}: {what} (seed {', '.join(map(str, seeds))})" for what, seeds in said.items()]
+        if said:
+            continue
         if not row["wins"]:
             faults.append(f"level {level}: never won in seeds 1-{CHECK_LAST_SEED}")
         else:
@@ -221,6 +230,12 @@ def main():
         parser.error("-j must be at least 1")
     if args.doc and not args.curve:
         parser.error("--doc goes with --curve")
+    if args.doc:
+        try:
+            import matplotlib  # noqa: F401
+        except ImportError:
+            parser.error("--doc draws its picture with matplotlib: apt-get install python3-matplotlib, "
+                         "and run the tool with that Python (/usr/bin/python3)")
     if args.pack and not args.tune:
         parser.error("--pack goes with --tune")
     args.exe = os.path.abspath(args.exe)

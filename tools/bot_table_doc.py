@@ -1,9 +1,10 @@
 """Writes docs/difficulty.md and docs/difficulty.png from a --curve run (tools/bot_table.py --curve --doc)."""
 import os
+import subprocess
 
 import bot_table_rules as rules
 
-COMMAND = "tools/bot_table.py --curve --doc -j 14"
+COMMAND = "/usr/bin/python3 tools/bot_table.py --curve --doc -j 14"
 
 
 def _cell(value, fmt):
@@ -22,16 +23,24 @@ def table_lines(table, means):
     return lines
 
 
+def _commit(folder):
+    done = subprocess.run(["git", "-C", folder, "log", "-1", "--format=%h (%cs)"], capture_output=True, text=True,
+                          check=False)
+    return done.stdout.strip() if done.returncode == 0 and done.stdout.strip() else "an unknown commit"
+
+
 def write_markdown(path, table, means, verdicts, seeds, picture):
     broken = sum(1 for _, faults in verdicts if faults)
     out = ["# The difficulty curve", "",
            "How hard each level is, measured by the built-in bot: every level of the pack played",
            f"headless on seeds {seeds[0]}-{seeds[-1]} (the same bot for every level), and the rules the",
-           "curve must meet. This page is generated; regenerate it from the repository folder, after",
+           f"curve must meet. Made from the levels of commit {_commit(os.path.dirname(path))}. This page is",
+           "generated; regenerate it from the repository folder, after",
            "building the game, with", "",
            f"    {COMMAND}", "",
-           "The picture needs matplotlib (the Debian package `python3-matplotlib`:",
-           "`apt-get install python3-matplotlib`); nothing else in the build or the tests does.",
+           "The picture needs matplotlib, the Debian package `python3-matplotlib`",
+           "(`apt-get install python3-matplotlib`), hence the system's Python; nothing else in the",
+           "build or the tests needs it.",
            "The rules' figures and the tuning targets are the tables at the top of",
            "`tools/bot_table_rules.py`. `--tune LEVELS` moves a level's chain speed towards its",
            "target win rate (and its third star within reach); `--check` is the CI smoke run",

@@ -6,6 +6,7 @@ assets/levels: the repository's, or a scratch copy the tuner writes its trials i
 import collections
 import json
 import os
+import re
 import statistics
 import subprocess
 
@@ -13,6 +14,7 @@ REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # The result reasons of a game the runner stopped before the level ended: stuck.
 STUCK_REASONS = ("time_limit", "frames")
+LOG_STAMP = re.compile(r"^(\[[^\]]*\] )+")
 
 
 def level_path(root, level):
@@ -62,7 +64,10 @@ def play(exe, level, seed, trace_dir, extra, root=REPO):
             pass
     if done.returncode != 0:
         said = (done.stderr or done.stdout).strip().splitlines()
-        game["errors"].append(f"exit status {done.returncode}: {said[-1][:200] if said else 'nothing said'}")
+        own = [line for line in said if line.startswith("chainburst:")]
+        # A log line loses its time stamp, so that the same fault on each seed reads the same.
+        last = LOG_STAMP.sub("", (own or said or ["nothing said"])[-1])
+        game["errors"].append(f"exit status {done.returncode}: {last[:200]}")
     if not isinstance(result, dict):
         game["errors"].append("no result line")
     else:

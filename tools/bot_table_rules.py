@@ -95,6 +95,10 @@ def _pct(x):
     return f"{100 * x:.0f} %"
 
 
+def _points(x):
+    return f"{100 * x:.0f} points"
+
+
 def check(table):
     """The rules, in order: a list of (rule, faults), each fault one line naming its level or stretch."""
     c = CURVE
@@ -113,7 +117,7 @@ def check(table):
             risen[level] = (means[level], lowest)
     faults = [f"{_name(a, b)}: the rolling mean rises to {_pct(max(risen[n][0] for n in range(a, b + 1)))}, "
               f"its lowest before was {_pct(risen[a][1])}" for a, b in _stretches(risen)]
-    results.append((f"the {c['window']}-level rolling mean never rises more than {_pct(c['max_rise'])} "
+    results.append((f"the {c['window']}-level rolling mean never rises more than {_points(c['max_rise'])} "
                     "above its lowest so far", faults))
 
     first, last = c["final_levels"]
@@ -140,7 +144,7 @@ def check(table):
                 if n != r["level"] and n in by_level]
         if near and sum(near) / len(near) - rate(r) > c["max_dip"] + 1e-9:
             faults.append(f"level {r['level']}: {_pct(rate(r))}, its neighbours {_pct(sum(near) / len(near))}")
-    results.append((f"no ordinary level more than {_pct(c['max_dip'])} below its neighbours "
+    results.append((f"no ordinary level more than {_points(c['max_dip'])} below its neighbours "
                     f"(levels n-{c['neighbours']}..n+{c['neighbours']})", faults))
 
     faults = []
