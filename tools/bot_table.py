@@ -12,7 +12,7 @@ level_error), and whether the level is a boss or a hard one.
     tools/bot_table.py --levels 6,8-10 --exe build/app/chainburst --json table.json
     tools/bot_table.py --curve -j 14          the difficulty curve and its rules; exit 1 when one breaks
     tools/bot_table.py --curve --doc -j 14    ... and docs/difficulty.md with its picture (needs matplotlib)
-    tools/bot_table.py --tune 31-40 -j 14     move speed and third star towards each level's target
+    tools/bot_table.py --tune 31-40 -j 14     move speed (and a race's countdown) and third star towards each level's target
     tools/bot_table.py --check --levels 1-25  CI: every level won in seeds 1-20, no errors, none stuck
 
 The rules and the targets are tables at the top of tools/bot_table_rules.py. --root plays
@@ -220,7 +220,7 @@ def main():
     parser.add_argument("--games", action="store_true", help="also print one line per game")
     mode = parser.add_mutually_exclusive_group()
     mode.add_argument("--curve", action="store_true", help="check the difficulty curve's rules; exit 1 when one breaks")
-    mode.add_argument("--tune", type=parse_range, metavar="LEVELS", help="tune these levels' speed and third star")
+    mode.add_argument("--tune", type=parse_range, metavar="LEVELS", help="tune these levels' speed (a race's countdown with it) and third star")
     mode.add_argument("--check", action="store_true", help="CI: every level won, no errors, no stuck games")
     parser.add_argument("--doc", action="store_true", help="with --curve: write docs/difficulty.md and .png")
     parser.add_argument("--pack", help="with --tune: also write the tuned figures into this level pack's recipes")
