@@ -235,10 +235,14 @@ void Fir(Raster& canvas, float s) {
 
 void Toadstool(Raster& canvas, float s) {
   GroundShadow(canvas, s, 0.3f);
-  // A fern leaf behind the mushroom.
+  // Two leaves behind the mushroom, with a vein down each.
   for (const float side : {-1.0f, 1.0f}) {
-    const glm::vec2 root{s * 0.5f, s * 0.9f}, tip{s * (0.5f + side * 0.34f), s * 0.5f};
-    Outlined(canvas, Shape::Line(root, tip, s * 0.05f).Union(Shape::Disc(tip, s * 0.04f)), Color::Rgb(0x3E8A40), s);
+    const glm::vec2 mid{s * (0.5f + side * 0.2f), s * 0.72f};
+    const float angle = side * 0.75f - 1.5708f;
+    Outlined(canvas, Shape::RotatedBox(mid, {s * 0.34f, s * 0.12f}, angle + 1.5708f, s * 0.06f),
+             Shaded(mid.x - s * 0.1f, mid.x + s * 0.1f, 0x6AC050, 0x2E7A34), s);
+    const glm::vec2 along{std::cos(angle + 1.5708f) * s * 0.14f, std::sin(angle + 1.5708f) * s * 0.14f};
+    canvas.Fill(Shape::Line(mid - along, mid + along, s * 0.012f), Color::Rgb(0xC8F0A0, 0.7f));
   }
   const glm::vec2 at{s * 0.5f, s * 0.56f};
   const float r = s * 0.26f;
