@@ -28,6 +28,17 @@ const std::filesystem::path SCENES = CHAINBURST_SOURCE_DIR "/tools/levelgen/scen
 const std::filesystem::path HOST = CHAINBURST_SOURCE_DIR "/assets/levels/Level_19.json";
 constexpr char PATH_POINT[] = "path:";
 constexpr float PLAY_SECONDS = 8;
+// A generated level that makes room for a scene keeps its path under y 0.9 and half a unit
+// clear of every object, and a bottom cannon's path over y -0.965: a set's objects stand
+// from the boss's height up, or beside the cannon, or off the screen's sides.
+constexpr float BAND_BOTTOM = 1.65f;
+constexpr float BESIDE_CANNON = -1.72f;
+constexpr float RESERVED_TOP = 0.9f;
+constexpr float BALL_RADIUS = 0.26f;
+// The point fields a generator holds clear of the path; a flight's end is no place to stand.
+const std::set<std::string> STANDING_POINTS = {"position", "A", "B", "C", "pos1", "pos2", "pos3", "startPos",
+                                               "startPoint", "currentPos", "pointA", "pointB", "center", "vitri",
+                                               "paths"};
 
 json Read(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -137,6 +148,30 @@ TEST_F(SceneSetsTest, EverySetPlacesEveryObjectInAHostLevel) {
     for (const json& object : set) {
       if (object.contains("id")) {
         EXPECT_TRUE(names.count(object["id"].get<std::string>())) << object["id"];
+      }
+    }
+  }
+}
+
+// Only what the chain must touch (a turret's trigger, an object on a "path:F" point) stands
+// where the path may run, and the chain does not reach a boss that its touch hurts.
+TEST_F(SceneSetsTest, EveryObjectStandsClearOfAPathUnderTheReservedTop) {
+  for (const auto& file : SetFiles()) {
+    for (const json& object : Read(file)) {
+      // A boss that every touching ball hurts keeps its reach off the chain's top row.
+      if (object.value("kind", "") == "BossManager") {
+        EXPECT_GE(object["position"][1].get<float>() - object.value("radius", 0.8f), RESERVED_TOP + BALL_RADIUS)
+            << file.filename().string() << ": the slime's reach meets the chain";
+      }
+      if (object.value("kind", "") == "VaChamBong") continue;
+      for (const auto& [field, value] : object.items()) {
+        if (!STANDING_POINTS.count(field) || value.is_string()) continue;
+        const json points = value.is_array() && !value.empty() && value[0].is_array() ? value : json::array({value});
+        for (const json& p : points) {
+          const float x = p[0].get<float>(), y = p[1].get<float>();
+          EXPECT_TRUE(y >= BAND_BOTTOM || y <= BESIDE_CANNON || std::fabs(x) > 1.8f)
+              << file.filename().string() << ": " << object["kind"] << "." << field << " " << p.dump();
+        }
       }
     }
   }
