@@ -201,6 +201,30 @@ TEST_F(SceneSetsTest, TheReadmeDescribesEachSet) {
   EXPECT_EQ(described, sets);
 }
 
+// Each set's names are what holds it together: with any one id taken away, what names it is
+// refused by name rather than left to stand idle.
+TEST_F(SceneSetsTest, EachSetWithAnIdTakenAwayIsRefused) {
+  int taken = 0;
+  for (const auto& file : SetFiles()) {
+    const json set = Read(file);
+    for (std::size_t i = 0; i < set.size(); ++i) {
+      if (!set[i].contains("id")) continue;
+      const std::string id = set[i]["id"].get<std::string>();
+      bool named = false;
+      for (const json& object : set)
+        for (const auto& [field, value] : object.items()) named |= field != "id" && value == id;
+      if (!named) continue;
+      json broken = set;
+      broken[i].erase("id");
+      SCOPED_TRACE(file.filename().string() + " without " + id);
+      scene = std::make_unique<engine::Scene>("Play");
+      EXPECT_NE(PlaySet(broken).find("'" + id + "' is the id of no scene object"), std::string::npos);
+      ++taken;
+    }
+  }
+  EXPECT_GT(taken, 0) << "no set names an object by its id";
+}
+
 // A broken set is refused with the reason, so CI stops it before the generator uses it.
 TEST_F(SceneSetsTest, ABrokenSetIsRefusedWithItsReason) {
   struct Case {
