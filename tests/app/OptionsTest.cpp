@@ -148,10 +148,11 @@ TEST(OptionsTest, MutatedCommandLinesParseOrFailInOneLine) {
       // A check of level files goes alone (a word like "--check-level" may be another
       // option's value, a file name).
       const Options& o = *r.options;
-      if (!o.checkLevel.empty())
+      if (!o.checkLevel.empty()) {
         EXPECT_FALSE(o.headless || o.bot || o.level || o.levelFile || o.frames || o.seed || o.size || o.screenshot ||
                      o.trace)
             << line;
+      }
     } else if (r.exitCode == 2) {
       EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 2) << line << r.output;
     } else {

@@ -197,24 +197,14 @@ TEST(LevelShapeCheckTest, TheBendLimitLiesBetweenTheShippedHairpinAndATighterOne
   EXPECT_TRUE(bends(hairpin(0.3f))) << Joined(hairpin(0.3f));
 }
 
-// Levels 2 and 14 dip a ball's edge past the screen's side at a bend by the left (and, on
-// 14, the right) edge: that is a fault of those levels, not of the check.
-TEST(LevelShapeCheckTest, EveryShippedLevelPassesBut2And14WhichTouchTheSideAtABend) {
+TEST(LevelShapeCheckTest, EveryShippedLevelPasses) {
   const std::vector<int> levels = testlevels::LevelNumbers(SHIPPED_DIR);
   ASSERT_GE(levels.size(), 30u);
   for (const int n : levels) {
     const LevelLoad load = LevelLoader::Load(SHIPPED_DIR, n);
     ASSERT_TRUE(load) << load.error;
     const std::vector<std::string> faults = LevelShapeCheck::Faults(*load.attacks);
-    if (n != 2 && n != 14) {
-      EXPECT_TRUE(faults.empty()) << "level " << n << ":" << Joined(faults);
-      continue;
-    }
-    EXPECT_EQ(faults.size(), n == 2 ? 1u : 2u) << "level " << n << ":" << Joined(faults);
-    for (const std::string& fault : faults)
-      EXPECT_TRUE(std::regex_search(
-          fault, std::regex(R"(leaves the play field at \(-?1\.[56]\d, -1\.\d\d\), a ball reaching 0\.0\d out)")))
-          << "level " << n << ": " << fault;
+    EXPECT_TRUE(faults.empty()) << "level " << n << ":" << Joined(faults);
   }
 }
 
