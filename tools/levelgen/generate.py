@@ -89,7 +89,7 @@ def _cannon(cannon, family, box, params, entry):
         return "Rotate", ((x0 + x1) / 2, y1 - params.get("gap", 0.8) - 1.25)
     # beside the twins' shared middle, away from the holes
     side = -1 if entry != "right" else 1
-    return "Rotate", ((x0 + x1) / 2 + side * 0.75, (y0 + y1) / 2)
+    return "Rotate", ((x0 + x1) / 2 + side * 0.4, (y0 + y1) / 2)
 
 
 def check(exe, path):

@@ -119,6 +119,8 @@ def _read_shape(out, level):
             raise RecipeError(level, f"shape.{key}", f"is not a parameter of {family} ({', '.join(sorted(allowed))})")
         if key in ("rows", "columns", "laps"):
             _number(shape, level, f"shape.{key}", 2 if key != "laps" else 1, 20, whole=True, value=value)
+        elif key in ("gap", "channel", "shortest"):
+            _number(shape, level, f"shape.{key}", 0.05, 5, value=value)
         elif key not in ("family", "entry", "box"):
             _number(shape, level, f"shape.{key}", -5, 5, value=value)
     if shape.get("entry", "left") not in ENTRIES:

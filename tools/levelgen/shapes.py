@@ -10,7 +10,7 @@ MIN_LANE_GAP = 0.69  # rows and columns closer than this run their painted groov
 HOLE_INSET = 0.16   # the hole's rim needs this much more room than a lane at the box's side
 LEAD_IN = 6.0       # the path runs this far out of sight before it comes on screen
 SCREEN_HALF_WIDTH, SCREEN_HALF_HEIGHT = 1.8, 3.2
-CANNON_ROOM = 1.02  # a path keeps a unit clear of the cannon, with a little to spare
+CANNON_ROOM = 1.01  # a path keeps a unit clear of the cannon, with a little to spare
 TWIN_HOLES = 1.0    # how far apart the two holes of split paths lie
 
 
@@ -26,11 +26,11 @@ def _lanes(span, gap, count, field):
     """How many lanes `span` holds and how far apart: `count` if given, else as many as fit
     at `gap` or more."""
     if count is None:
-        count = int(span / gap + 1e-9) + 1
+        count = int(span / gap + 1e-6) + 1
     if count < 2:
         raise ShapeError(field, f"the box holds only {count} lane(s) {gap} apart; it needs two")
     spread = span / (count - 1)
-    if spread < MIN_LANE_GAP:
+    if spread < MIN_LANE_GAP - 1e-6:
         raise ShapeError(field, f"{count} lanes in {span:.2f} units are {spread:.2f} apart, less than {MIN_LANE_GAP}")
     return count, spread
 
