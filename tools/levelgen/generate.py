@@ -11,14 +11,14 @@ import levelfile  # noqa: E402  (tools/levelfile.py, the shipped levels' layout)
 
 from . import recipe as recipes  # noqa: E402
 from . import scene as scenes  # noqa: E402
-from . import shapes, waves  # noqa: E402
+from . import rules, shapes, waves  # noqa: E402
 
 VARIANTS = 5            # tries of a shape before it is refused
 SHRINK = 0.03           # how much smaller each retry's box is
 FIELD_BOX = (-1.45, -2.42, 1.45, 2.36)   # the safe field less the balls' radius and a margin
 CANNONS = {"bottom": ("Rotate", (0.0, -2.015)), "slide": ("Up", (0.0, -2.15)), "top": ("Rotate", (0.0, 1.935))}
 # Where the box stops short of each cannon: a unit from its middle, with a little to spare.
-BOX_BOTTOM = {"bottom": -0.965, "slide": -1.1}
+BOX_BOTTOM = {"bottom": -0.965, "slide": -1.12}
 BOX_TOP = {"top": 0.885}
 RESERVED_TOP = 0.9
 
@@ -118,6 +118,9 @@ def write(raw_recipe, out, exe):
             level = level_dict(r, variant)
         except scenes.SceneError as e:
             faults = [str(e)]
+            continue
+        faults = [f"{out}: {f}" for f in rules.faults(level)]
+        if faults:
             continue
         fd, tmp = tempfile.mkstemp(prefix=".levelgen-", suffix=".json", dir=folder)
         os.close(fd)

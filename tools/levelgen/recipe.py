@@ -125,6 +125,8 @@ def _read_shape(out, level):
             _number(shape, level, f"shape.{key}", -5, 5, value=value)
     if shape.get("entry", "left") not in ENTRIES:
         raise RecipeError(level, "shape.entry", f"{shape.get('entry')!r} is not one of {', '.join(ENTRIES)}")
+    if shape.get("entry") == "top" and family in shapes.SIDE_ENTRY_ONLY:
+        raise RecipeError(level, "shape.entry", f"a {family}'s chain comes in at the side; from the top it would cross its lanes")
     if "box" in shape:
         box = shape["box"]
         if not (isinstance(box, list) and len(box) == 4) or box[0] >= box[2] or box[1] >= box[3]:
@@ -142,4 +144,9 @@ def _read_shape(out, level):
     elif cannon == "centre" and family not in ("loop_round_cannon",) + shapes.TWINS:
         raise RecipeError(level, "cannon", f"a {family} has no room round the middle for the cannon; "
                           "loop_round_cannon and the twins have")
+    elif family in shapes.TWINS and cannon in ("bottom", "top"):
+        raise RecipeError(level, "cannon", f"a {family} fills the field from top to bottom; its cannon is "
+                          "\"centre\" (between the paths) or \"slide\" (under them)")
+    if cannon == "top" and shape.get("entry") == "top":
+        raise RecipeError(level, "shape.entry", "a shape climbing towards a top cannon comes in at a side")
     out["cannon"] = cannon

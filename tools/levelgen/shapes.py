@@ -138,58 +138,45 @@ def loop_round_cannon(box, p):
              _part_way((x0, inner), (x1, inner), p.get("end", 0.6))]]
 
 
-def _twin_columns(box, p):
-    """The left one of two mirrored paths side by side: columns in the left part of the box,
-    ending at the top of the innermost column, a lane below the box's top."""
-    x0, y0, x1, y1 = box
-    half = (x0 + x1) / 2 - p.get("channel", 1.44) / 2
-    count, gap = _lanes(half - x0, p.get("gap", LANE_GAP), p.get("columns", 2), "columns")
-    if count % 2:
-        raise ShapeError("columns", f"is {count}; a twin path needs an even number to end at the top")
-    corners = []
-    for i in range(count):
-        x = x0 + i * gap
-        corners += [(x, y1), (x, y0)] if i % 2 == 0 else [(x, y0), (x, y1 - gap)]
-    return corners
-
-
-def _twin_rows(box, p):
-    """The upper one of two paths mirrored top and bottom: rows from the box's top down to a unit
-    above its middle, where the cannon stands at the left; the last row ends short of the right
-    side and bends down towards the middle."""
+def _twin_rows(box, p, room):
+    """The upper one of two paths mirrored about the box's middle: rows from the box's top down to
+    `room` above the middle, an odd number so that the last runs away from the side the chain
+    came in by; it ends short of the far side and bends down towards the middle."""
     x0, y0, x1, y1 = box
     ym = (y0 + y1) / 2
-    rows, gap = _lanes(y1 - ym - CANNON_ROOM, p.get("gap", MIN_LANE_GAP), p.get("rows"), "rows")
+    rows, gap = _lanes(y1 - ym - room, p.get("gap", MIN_LANE_GAP), p.get("rows"), "rows")
     if rows % 2 == 0:
         if "rows" in p:
             raise ShapeError("rows", f"is {rows}; the last row must run towards the hole, so it needs an odd number")
-        rows, gap = _lanes(y1 - ym - CANNON_ROOM, gap, rows - 1, "rows")
+        rows, gap = _lanes(y1 - ym - room, gap, rows - 1, "rows")
     corners = []
     for i in range(rows):
         y = y1 - i * gap
         corners += [(x0, y), (x1, y)] if i % 2 == 0 else [(x1, y), (x0, y)]
-    corners[-1] = _part_way(corners[-2], corners[-1], 0.78)
+    end = _part_way(corners[-2], corners[-1], 0.78)
+    # a node just before the row's end keeps the bend to the hole off the row, where the
+    # other path's last row runs close by
+    corners[-1:] = [(end[0] - 0.2, end[1]), end]
     return corners, ym
 
 
-def twin_shared(box, p, beside_cannon):
-    x0, y0, x1, y1 = box
-    if beside_cannon:
-        upper, ym = _twin_rows(box, p)
-        hole = (x1 - 0.25, ym)
-        return [upper + [hole], _flip(upper, ym) + [hole]]
-    left = _twin_columns(box, p)
-    hole = ((x0 + x1) / 2, left[-1][1] + 0.25)
-    return [left + [hole], _mirror(left, box) + [hole]]
+def _twin_room(cannon_between):
+    # with the cannon between the paths they keep a unit clear of it; above a sliding cannon
+    # they only keep their lanes apart
+    return CANNON_ROOM if cannon_between else LANE_GAP / 2
 
 
-def twin_split(box, p, beside_cannon):
-    if beside_cannon:
-        upper, ym = _twin_rows(box, p)
-        upper.append((box[2] - 0.25, ym + TWIN_HOLES / 2))
-        return [upper, _flip(upper, ym)]
-    left = _twin_columns(box, p)
-    return [left, _mirror(left, box)]
+def twin_shared(box, p, cannon_between):
+    upper, ym = _twin_rows(box, p, _twin_room(cannon_between))
+    hole = (box[2] - 0.25, ym)
+    return [upper + [hole], _flip(upper, ym) + [hole]]
+
+
+def twin_split(box, p, cannon_between):
+    upper, ym = _twin_rows(box, p, _twin_room(cannon_between))
+    half = min(TWIN_HOLES / 2, (upper[-1][1] - ym) * 0.7)
+    upper.append((box[2] - 0.25, ym + half))
+    return [upper, _flip(upper, ym)]
 
 
 def _part_way(a, b, f):
@@ -214,13 +201,14 @@ FAMILIES = {
     "zigzag": (zigzag, {"rows", "gap", "slant", "end"}, "bottom"),
     "figure_eight": (figure_eight, {"gap", "waist"}, "bottom"),
     "loop_round_cannon": (loop_round_cannon, {"gap", "end"}, "centre"),
-    "twin_shared": (twin_shared, {"columns", "rows", "gap", "channel"}, "centre"),
-    "twin_split": (twin_split, {"columns", "rows", "gap", "channel"}, "centre"),
+    "twin_shared": (twin_shared, {"rows", "gap"}, "centre"),
+    "twin_split": (twin_split, {"rows", "gap"}, "centre"),
 }
 COMMON = {"family", "entry", "box"}
 
 
 TWINS = ("twin_shared", "twin_split")
+SIDE_ENTRY_ONLY = TWINS + ("spiral_out",)
 
 
 def lay_out(family, box, params, entry, cannon_kind):
@@ -229,7 +217,7 @@ def lay_out(family, box, params, entry, cannon_kind):
     cannon at the top the shape is turned upside down, so that it climbs towards the cannon."""
     layout = FAMILIES[family][0]
     if family in TWINS:
-        corner_lists = layout(box, params, cannon_kind == "centre")
+        corner_lists = layout(box, params, cannon_kind != "slide")
     else:
         corner_lists = layout(box, params)
     if cannon_kind == "top":
@@ -239,8 +227,6 @@ def lay_out(family, box, params, entry, cannon_kind):
     paths = []
     for k, corners in enumerate(corner_lists):
         side = entry
-        if len(corner_lists) == 2 and entry != "top" and cannon_kind != "centre":
-            side = ("left", "right")[k] if entry == "left" else ("right", "left")[k]
         paths.append(_nodes([_lead_in(corners[0], side)] + corners))
     return paths
 

@@ -12,10 +12,14 @@ import unittest
 
 TOOLS = os.environ.get("LEVELGEN_TOOLS", os.path.join(os.path.dirname(__file__), "..", "..", "..", "tools"))
 sys.path.insert(0, TOOLS)
-from levelgen import generate, recipe, scene, shapes, smooth  # noqa: E402
+from levelgen import generate, recipe, rules, scene, shapes, smooth  # noqa: E402
 
 EXE = os.environ.get("CHAINBURST_EXE", "")
 HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def TURNING_AND_SLIDING(family):
+    return shapes.FAMILIES[family][2], "slide"
 
 
 def has_check():
@@ -44,36 +48,38 @@ class Folder(unittest.TestCase):
 
 
 class ShapesTest(Folder):
-    def test_every_family_keeps_the_shipped_levels_rules_for_both_cannon_kinds_and_sides(self):
-        # the rules the shipped levels' own test holds every file in assets/levels to
+    def test_every_family_keeps_the_shipped_levels_rules_for_both_cannon_kinds_and_every_entry(self):
         for family in shapes.FAMILIES:
-            for cannon in ("bottom", "slide"):
-                for entry in ("left", "right"):
-                    with self.subTest(family=family, cannon=cannon, entry=entry):
-                        r = recipe.read(base(family, cannon=cannon, shape={"family": family, "entry": entry}))
-                        level = generate.level_dict(r, 0)
-                        for nodes in level["paths"]:
-                            self.assert_plays(smooth.smooth(nodes), level["cannonPosition"])
+            for cannon in TURNING_AND_SLIDING(family):
+                for entry in ("left", "right", "top"):
+                    for seed in (1, 2):
+                        if entry == "top" and family in shapes.SIDE_ENTRY_ONLY:
+                            continue
+                        with self.subTest(family=family, cannon=cannon, entry=entry, seed=seed):
+                            r = recipe.read(base(family, seed=seed, cannon=cannon, shape={"family": family, "entry": entry}))
+                            self.assertEqual(rules.faults(generate.level_dict(r, 0)), [])
 
-    def assert_plays(self, points, cannon):
-        arc = [0.0]
-        for a, b in zip(points, points[1:]):
-            arc.append(arc[-1] + math.dist(a, b))
-        unseen = next(arc[i - 1] for i, p in enumerate(points) if smooth.on_screen(p))
-        self.assertAlmostEqual(unseen, 6.0, delta=1.5)
-        self.assertGreaterEqual(min(math.dist(p, cannon) for p in points), 1.0)
-        hx, hy = points[-1]
-        self.assertTrue(abs(hx) <= 1.3 and -2.24 <= hy <= 2.16, f"hole {points[-1]}")
-        for i, p in enumerate(points):
-            if smooth.on_screen(p):
-                for j in range(i + 1, len(points)):
-                    if arc[j] - arc[i] > 3 * 0.52:
-                        self.assertGreaterEqual(math.dist(p, points[j]), 0.66, f"lanes at {i} and {j}")
+    def test_the_shipped_levels_rules_catch_each_fault(self):
+        good = generate.level_dict(recipe.read(base("serpentine", shape={"family": "serpentine", "entry": "left"})), 0)
+        self.assertEqual(rules.faults(good), [])
+        row = [[x / 2, 1.0] for x in range(-16, 3)]
+        cases = [("hole off screen", {"paths": [good["paths"][0] + [[2.4, 1.0]]]}, "the hole (2.4"),
+                 ("no lead-in", {"paths": [good["paths"][0][10:]]}, "out of sight"),
+                 ("short", {"paths": [row]}, "shows 2.8 units; this level needs 13"),
+                 ("cannon on the path", {"cannonPosition": [0.0, 1.0]}, "from the cannon"),
+                 ("lanes together", {"paths": [good["paths"][0][:-1] + [[-1.0, -0.7], [-1.0, -0.2], [-0.5, 0.0]]]},
+                  "less than a groove"),
+                 ("two paths crossing", {"numPaths": 2, "paths": [good["paths"][0], [[7.8, 0.3], [-1.0, 0.3], [-1.0, -0.5]]]},
+                  "paths 1 and 2:")]
+        for name, change, message in cases:
+            with self.subTest(name):
+                level = dict(good, **change)
+                self.assertTrue(any(message in f for f in rules.faults(level)), rules.faults(level))
 
     @needs_check
     def test_every_family_passes_the_level_check_over_seeds_and_both_cannon_kinds(self):
         for family in shapes.FAMILIES:
-            for cannon in ("bottom", "slide"):
+            for cannon in TURNING_AND_SLIDING(family):
                 for seed in (1, 2, 3):
                     with self.subTest(family=family, cannon=cannon, seed=seed):
                         generate.write(base(family, seed=seed, cannon=cannon), self.out(), EXE)
@@ -84,8 +90,12 @@ class ShapesTest(Folder):
         tight = base("spiral_in", shape={"family": "spiral_in", "gap": 0.69, "shortest": 0.05})
         with self.assertRaises(generate.Refused) as caught:
             generate.write(tight, self.out(), EXE)
-        self.assertIn(self.out(), str(caught.exception))
+        self.assertIn(f"{self.out()}: path 1: lanes at", str(caught.exception))
         self.assertFalse(os.path.exists(self.out()))
+        # the game's own check refuses it too, whatever the shipped levels' rules say
+        level = generate.level_dict(recipe.read(tight), 0)
+        generate.levelfile.save(self.out(), level)
+        self.assertNotEqual(generate.check(EXE, self.out()), [])
 
     @needs_check
     def test_a_box_that_puts_the_path_outside_the_field_is_refused_and_an_old_file_kept(self):
