@@ -20,14 +20,18 @@ def _levels(text):
     return chosen
 
 
+class InputError(Exception):
+    pass
+
+
 def _read_json(path):
     try:
         with open(path, encoding="utf-8") as f:
             return json.load(f)
     except OSError as e:
-        raise RecipeError("?", path, f"cannot be read: {e.strerror}")
+        raise InputError(f"{path}: cannot be read: {e.strerror}")
     except ValueError as e:
-        raise RecipeError("?", path, f"is not valid JSON: {e}")
+        raise InputError(f"{path}: is not valid JSON: {e}")
 
 
 def main(argv):
@@ -42,18 +46,26 @@ def main(argv):
     if bool(args.recipe) == bool(args.pack) or (args.recipe and not args.out) or (
             args.pack and not (args.levels and args.out_dir)):
         parser.error("give --recipe R --out FILE, or --pack P --levels A-B --out-dir DIR")
+    if not os.access(args.exe, os.X_OK):
+        print(f"levelgen: {args.exe}: no game to check the levels with (build it, or give --exe)", file=sys.stderr)
+        return 2
     try:
         if args.recipe:
             jobs = [(_read_json(args.recipe), args.out)]
         else:
             pack = _read_json(args.pack)
             if not isinstance(pack, dict) or not isinstance(pack.get("levels"), list):
-                raise RecipeError("?", "levels", f"{args.pack} must hold {{\"levels\": [recipe, ...]}}")
-            jobs = [(r, os.path.join(args.out_dir, f"Level_{r.get('level')}.json"))
-                    for r in pack["levels"] if isinstance(r, dict) and r.get("level") in args.levels]
-            missing = args.levels - {r.get("level") for r in pack["levels"] if isinstance(r, dict)}
-            if missing:
-                raise RecipeError(min(missing), "level", f"the pack has no recipe for it")
+                raise InputError(f"{args.pack}: must hold {{\"levels\": [recipe, ...]}}")
+            numbers = [r.get("level") if isinstance(r, dict) else None for r in pack["levels"]]
+            for n in args.levels:
+                if numbers.count(n) != 1:
+                    raise RecipeError(n, "level", "the pack has no recipe for it" if n not in numbers
+                                      else "the pack has more than one recipe for it")
+            jobs = [(r, os.path.join(args.out_dir, f"Level_{n}.json"))
+                    for r, n in zip(pack["levels"], numbers) if n in args.levels]
+    except InputError as e:
+        print(f"levelgen: {e}", file=sys.stderr)
+        return 2
     except RecipeError as e:
         print(f"levelgen: {e}", file=sys.stderr)
         return 1
@@ -64,5 +76,8 @@ def main(argv):
             print(f"{out}: written" + (f" (retry {variant})" if variant else ""))
         except (RecipeError, generate.Refused) as e:
             print(f"levelgen: {e}", file=sys.stderr)
+            status = 1
+        except OSError as e:
+            print(f"levelgen: {out}: cannot be written: {e.strerror}", file=sys.stderr)
             status = 1
     return status

@@ -225,5 +225,30 @@ class OutputTest(Folder):
         self.assertEqual((run.returncode, run.stderr.strip()), (1, "levelgen: level 94: level: the pack has no recipe for it"))
 
 
+class CommandLineTest(Folder):
+    def run_tool(self, *args, exe=sys.executable):
+        tool = [sys.executable, os.path.join(TOOLS, "levelgen"), "--exe", exe]
+        return subprocess.run(tool + list(args), capture_output=True, text=True)
+
+    def test_bad_use_and_bad_recipes_say_what_and_write_nothing(self):
+        bad = self.out("bad.json")
+        with open(bad, "w") as f:
+            json.dump({"level": 60, "seed": 1, "shape": {"family": "columns", "columns": 40}}, f)
+        with open(self.out("pack.json"), "w") as f:
+            json.dump({"levels": [{"level": 61, "seed": 1, "shape": {"family": "columns"}}] * 2}, f)
+        cases = [((["--recipe", bad, "--out", self.out()]), "/nonexistent", 2, "no game to check the levels with"),
+                 ((["--recipe", self.out("none.json"), "--out", self.out()]), sys.executable, 2, "cannot be read"),
+                 ((["--recipe", bad]), sys.executable, 2, "give --recipe R --out FILE"),
+                 ((["--recipe", bad, "--out", self.out()]), sys.executable, 1, "level 60: shape.columns: is 40"),
+                 ((["--pack", self.out("pack.json"), "--levels", "61", "--out-dir", self.dir.name]), sys.executable, 1,
+                  "level 61: level: the pack has more than one recipe for it")]
+        for args, exe, status, message in cases:
+            with self.subTest(args=args):
+                run = self.run_tool(*args, exe=exe)
+                self.assertEqual(run.returncode, status, run.stderr)
+                self.assertIn(message, run.stderr)
+                self.assertFalse(os.path.exists(self.out()))
+
+
 if __name__ == "__main__":
     unittest.main()
