@@ -12,23 +12,23 @@ def make(recipe):
     listed = set(rng.sample(range(count), round(recipe["listed"] * count)))
     waves = []
     for i in range(count):
-        wave = _listed(recipe, rng) if i in listed else _random(recipe)
-        if i > 0 and recipe["delay"] > 0:
-            wave["delay"] = recipe["delay"]
-        waves.append(wave)
+        delay = recipe["delay"] if i > 0 else 0
+        waves.append(_listed(recipe, rng, delay) if i in listed else _random(recipe, delay))
     return waves
 
 
-def _random(recipe):
+def _random(recipe, delay):
     low, high = recipe["balls"]
     wave = {"ballFrom": low, "ballTo": high}
+    if delay:
+        wave["delay"] = delay
     for kind, field in COUNTS.items():
         if recipe["awkward"][kind]:
             wave[field] = recipe["awkward"][kind]
     return wave
 
 
-def _listed(recipe, rng):
+def _listed(recipe, rng, delay):
     """Runs of two or three of a colour, never the same colour twice running, with the awkward
     balls put between runs and ice on a share of the colour balls."""
     low, high = recipe["balls"]
@@ -44,7 +44,10 @@ def _listed(recipe, rng):
         colour_balls -= size
     for token in odd:
         runs.insert(rng.randint(1, len(runs)), [token])
-    return {"listBalls": " ".join(t for run in runs for t in run)}
+    wave = {"listBalls": " ".join(t for run in runs for t in run)}
+    if delay:
+        wave["delay"] = delay
+    return wave
 
 
 def _iced(colour, awkward, rng):
