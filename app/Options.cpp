@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <regex>
 #include <variant>
@@ -88,13 +89,19 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   auto* friendsOpt = cli.add_option("--friends-file", friendsFile,
                                     "Development: friends (names, levels, pictures) for the map and the invite dialog "
                                     "(docs/services.md)");
+  std::vector<std::string> checkLevel;
+  auto* checkOpt = cli.add_option("--check-level", checkLevel,
+                                  "Check these level files' path shapes against the play field, the cannon and one "
+                                  "another, print each fault or 'ok' and exit (docs/levels.md)")
+                       ->type_name("FILE...");
   cli.footer(
       "The data folder (--data-dir, or the player's) is locked while a game runs on it: a second game on the same "
       "folder says so and exits with status 1, headless or not. A headless run without --data-dir keeps its saved "
       "game in a throwaway folder.\n"
       "Headless exit status: 0 the run ended, 1 the level or the saved game could not be opened, 2 a file could not be "
       "read or written (--trace, --record, --replay) or the replay is of another level or seed, 3 the saved game "
-      "could not be written.");
+      "could not be written.\n"
+      "--check-level exit status: 0 every file is clean, 1 a file has a fault or does not load, 2 a usage error.");
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
@@ -105,6 +112,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     return {std::nullopt, 0, VersionText() + "\n"};
   } catch (const CLI::ParseError& e) {
     return Usage(e.what());
+  }
+  if (*checkOpt) {
+    for (const CLI::Option* option : cli.get_options())
+      if (option != checkOpt && option->count() > 0)
+        return Usage(fmt::format("--check-level runs no game; {} goes without it", option->get_name()));
+    if (std::any_of(checkLevel.begin(), checkLevel.end(), [](const std::string& f) { return f.empty(); }))
+      return Usage("--check-level needs files");
+    o.checkLevel = checkLevel;
+    return {o, 0, {}};
   }
   if (*framesOpt) {
     auto parsed = ParseWhole("--frames", frames, 1, 1000000000);

@@ -28,6 +28,7 @@ struct Options {
   std::optional<std::string> replay;      // play the input recorded in this file
   std::optional<std::string> configUrl;   // the remote configuration's server root
   std::optional<std::string> friendsFile; // development: friends for the map and the invite dialog
+  std::vector<std::string> checkLevel;    // check these level files' shapes and run no game
 };
 
 struct ParseResult {

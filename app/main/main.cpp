@@ -13,6 +13,7 @@
 #include "app/OnlineSetup.h"
 #include "app/Options.h"
 #include "app/AnalyticsCommand.h"
+#include "app/CheckLevelCommand.h"
 #include "app/PrefsCommand.h"
 #include "app/WindowedLevel.h"
 #include "app/WindowedRunner.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     return parsed.exitCode;
   }
   const app::Options& options = *parsed.options;
+  if (!options.checkLevel.empty()) return app::RunCheckLevel(options.checkLevel, std::cout);
   std::optional<app::FriendsData> friends;
   if (options.friendsFile) {
     std::string error;

@@ -24,6 +24,10 @@ TEST(OptionsTest, BadInputExitsWithStatusTwoAndOneLinePointingToHelp) {
       {"--config-url", ""},
       {"--friends-file", ""},
       {"stray"},
+      {"--check-level"},
+      {"--check-level", ""},
+      {"--check-level", "a.json", "--headless"},
+      {"--seed", "3", "--check-level", "a.json"},
   };
   for (const auto& args : cases) {
     const ParseResult r = ParseOptions(args);
@@ -96,6 +100,64 @@ TEST(OptionsTest, LevelOptionsAreRead) {
   EXPECT_FALSE(byFile.options->level);
   EXPECT_FALSE(byFile.options->maxSeconds);
   EXPECT_FALSE(byFile.options->trace);
+}
+
+TEST(OptionsTest, CheckLevelTakesItsFilesAndNothingElse) {
+  const ParseResult r = ParseOptions({"--check-level", "a.json", "levels/b.json", "c d.json"});
+  ASSERT_TRUE(r.options) << r.output;
+  EXPECT_EQ(r.options->checkLevel, (std::vector<std::string>{"a.json", "levels/b.json", "c d.json"}));
+  EXPECT_FALSE(r.options->headless || r.options->level || r.options->levelFile);
+  EXPECT_TRUE(ParseOptions({}).options->checkLevel.empty());
+  const ParseResult mixed = ParseOptions({"--check-level", "a.json", "--level", "2"});
+  EXPECT_EQ(mixed.exitCode, 2);
+  EXPECT_NE(mixed.output.find("--check-level runs no game; --level goes without it"), std::string::npos) << mixed.output;
+}
+
+// Command lines made by cutting, repeating, swapping and garbling the words of good ones:
+// each either parses into what it says or is a usage error in the one-line form.
+TEST(OptionsTest, MutatedCommandLinesParseOrFailInOneLine) {
+  const std::vector<std::vector<std::string>> seeds = {
+      {"--check-level", "a.json", "b.json"},
+      {"--headless", "--level", "3", "--frames", "600", "--seed", "7"},
+      {"--level-file", "x.json", "--bot", "--trace", "t.jsonl"},
+      {"--size", "720x1280", "--screenshot", "s.png", "--frames", "10"},
+  };
+  const std::vector<std::string> words = {"--check-level", "--level", "--headless", "", "-", "--", "\xff", "3",
+                                          "a.json", "--frames", "=", "--check-level=a.json"};
+  std::uint64_t state = 88172645463325252ull;
+  const auto next = [&](std::size_t n) {
+    state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+    return static_cast<std::size_t>(state % n);
+  };
+  for (int round = 0; round < 2000; ++round) {
+    std::vector<std::string> args = seeds[next(seeds.size())];
+    for (int edits = 1 + static_cast<int>(next(3)); edits > 0; --edits) {
+      const std::size_t at = next(args.size() + 1);
+      switch (next(4)) {
+        case 0: if (at < args.size()) args.erase(args.begin() + static_cast<long>(at)); break;
+        case 1: args.insert(args.begin() + static_cast<long>(at), words[next(words.size())]); break;
+        case 2: if (at < args.size()) args[at] = words[next(words.size())]; break;
+        default: if (at + 1 < args.size()) std::swap(args[at], args[at + 1]); break;
+      }
+    }
+    const ParseResult r = ParseOptions(args);
+    std::string line;
+    for (const std::string& a : args) line += "'" + a + "' ";
+    if (r.options) {
+      EXPECT_EQ(r.exitCode, 0) << line;
+      // A check of level files goes alone (a word like "--check-level" may be another
+      // option's value, a file name).
+      const Options& o = *r.options;
+      if (!o.checkLevel.empty())
+        EXPECT_FALSE(o.headless || o.bot || o.level || o.levelFile || o.frames || o.seed || o.size || o.screenshot ||
+                     o.trace)
+            << line;
+    } else if (r.exitCode == 2) {
+      EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 2) << line << r.output;
+    } else {
+      EXPECT_EQ(r.exitCode, 0) << line;  // --help or --version
+    }
+  }
 }
 
 TEST(OptionsTest, HelpAndVersionExitCleanly) {
