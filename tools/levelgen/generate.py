@@ -27,6 +27,10 @@ class Refused(Exception):
     pass
 
 
+class ShapeRefused(Refused):
+    """The family cannot lay its shape out in the box at all."""
+
+
 def level_dict(r, variant):
     """The level for recipe `r` (read by recipes.read) at retry `variant`."""
     rng = random.Random(f"{r['seed']}/{variant}")
@@ -41,7 +45,7 @@ def level_dict(r, variant):
     try:
         paths = shapes.lay_out(family, box, params, entry, cannon if isinstance(cannon, str) else "point")
     except shapes.ShapeError as e:
-        raise Refused(f"level {r['level']}: shape.{e.field}: {e}")
+        raise ShapeRefused(f"level {r['level']}: shape.{e.field}: {e}")
     shooter, position = _cannon(cannon, family, box, params, entry)
     level = {"speed": r["speed"]}
     if len(paths) == 2:
@@ -112,13 +116,18 @@ def write(raw_recipe, out, exe):
     `out` is replaced only by a level that passed."""
     r = recipes.read(raw_recipe)
     folder = os.path.dirname(os.path.abspath(out))
-    faults = []
+    faults, tries = [], 0
     for variant in range(VARIANTS):
         try:
             level = level_dict(r, variant)
+        except ShapeRefused:
+            if not variant:
+                raise
+            break  # a smaller box no longer holds the shape; what the checks said stands
         except scenes.SceneError as e:
-            faults = [str(e)]
+            tries, faults = variant + 1, [str(e)]
             continue
+        tries = variant + 1
         faults = [f"{out}: {f}" for f in rules.faults(level)]
         if faults:
             continue
@@ -133,4 +142,4 @@ def write(raw_recipe, out, exe):
         finally:
             if os.path.exists(tmp):
                 os.remove(tmp)
-    raise Refused(f"level {r['level']}: refused after {VARIANTS} tries; the last: " + "; ".join(faults))
+    raise Refused(f"level {r['level']}: refused after {tries} tries; the last: " + "; ".join(faults))

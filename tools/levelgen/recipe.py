@@ -111,6 +111,10 @@ def _read_shape(out, level):
     if not isinstance(shape, dict):
         raise RecipeError(level, "shape", "missing or not an object with a family")
     family = shape.get("family")
+    if family == "twin_split":
+        raise RecipeError(level, "shape.family", "two paths with a hole each cannot be played: the play scene shows "
+                          "one hole, at the end of the last path, and the level check wants both paths to end there; "
+                          "twin_shared ends both at one hole")
     if family not in shapes.FAMILIES:
         raise RecipeError(level, "shape.family", f"{family!r} is not a family ({', '.join(shapes.FAMILIES)})")
     allowed = shapes.FAMILIES[family][1] | shapes.COMMON

@@ -39,8 +39,10 @@ def faults(level):
                          f"{math.dist(*lane):.2f} apart, less than a groove ({GROOVE})")
     if len(paths) == 2:
         # apart, except where both run into a shared hole
+        other = paths[1][:-8]
+        cells = _grid(other)
         for p in paths[0][:-8]:
-            for q in paths[1][:-8]:
+            for q in (other[j] for j in _near(cells, p)):
                 if math.dist(p, q) < GROOVE:
                     found.append(f"paths 1 and 2: {_point(p)} and {_point(q)} are {math.dist(p, q):.2f} apart, "
                                  f"less than a groove ({GROOVE})")
@@ -56,13 +58,31 @@ def _arc(points):
 
 
 def _lanes_touch(points, arc):
+    """Two points of the path closer than a groove that lie more than three balls apart along
+    it, the first on screen; None when the lanes keep apart."""
+    cells = _grid(points)
     for i, p in enumerate(points):
         if not smooth.on_screen(p):
             continue
-        for j in range(i + 1, len(points)):
-            if arc[j] - arc[i] > 3 * SPACING and math.dist(p, points[j]) < GROOVE:
+        for j in _near(cells, p):
+            if j > i and arc[j] - arc[i] > 3 * SPACING and math.dist(p, points[j]) < GROOVE:
                 return p, points[j]
     return None
+
+
+def _grid(points):
+    """The points' indices by the groove-sized cell they lie in."""
+    cells = {}
+    for i, (x, y) in enumerate(points):
+        cells.setdefault((math.floor(x / GROOVE), math.floor(y / GROOVE)), []).append(i)
+    return cells
+
+
+def _near(cells, p):
+    cx, cy = math.floor(p[0] / GROOVE), math.floor(p[1] / GROOVE)
+    for dx in (-1, 0, 1):
+        for dy in (-1, 0, 1):
+            yield from cells.get((cx + dx, cy + dy), ())
 
 
 def _point(p):

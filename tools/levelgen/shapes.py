@@ -11,7 +11,6 @@ HOLE_INSET = 0.16   # the hole's rim needs this much more room than a lane at th
 LEAD_IN = 6.0       # the path runs this far out of sight before it comes on screen
 SCREEN_HALF_WIDTH, SCREEN_HALF_HEIGHT = 1.8, 3.2
 CANNON_ROOM = 1.01  # a path keeps a unit clear of the cannon, with a little to spare
-TWIN_HOLES = 1.0    # how far apart the two holes of split paths lie
 
 
 class ShapeError(ValueError):
@@ -71,8 +70,6 @@ def spiral_in(box, p):
     """A square spiral from the box's rim in towards its middle, the hole at the inner end."""
     x0, y0, x1, y1 = box
     gap = p.get("gap", LANE_GAP)
-    if gap < MIN_LANE_GAP:
-        raise ShapeError("gap", f"is {gap}; lanes closer than {MIN_LANE_GAP} run their grooves together")
     laps = p.get("laps", 99)
     left, bottom, right, top = x0, y0, x1, y1
     corners = [(left, top)]
@@ -81,14 +78,14 @@ def spiral_in(box, p):
         x, y = corners[-1]
         side = step % 4
         if side == 0:
-            nxt, top = (right, y), top - gap
+            nxt, leg, top = (right, y), right - x, top - gap
         elif side == 1:
-            nxt, right = (x, bottom), right - gap
+            nxt, leg, right = (x, bottom), y - bottom, right - gap
         elif side == 2:
-            nxt, bottom = (left, y), bottom + gap
+            nxt, leg, bottom = (left, y), x - left, bottom + gap
         else:
-            nxt, left = (x, top), left + gap
-        if math.dist((x, y), nxt) < shortest:
+            nxt, leg, left = (x, top), top - y, left + gap
+        if leg < shortest:  # also where the sides have crossed and the leg would run back
             break
         corners.append(nxt)
     if len(corners) < 4:
@@ -172,13 +169,6 @@ def twin_shared(box, p, cannon_between):
     return [upper + [hole], _flip(upper, ym) + [hole]]
 
 
-def twin_split(box, p, cannon_between):
-    upper, ym = _twin_rows(box, p, _twin_room(cannon_between))
-    half = min(TWIN_HOLES / 2, (upper[-1][1] - ym) * 0.7)
-    upper.append((box[2] - 0.25, ym + half))
-    return [upper, _flip(upper, ym)]
-
-
 def _part_way(a, b, f):
     return (a[0] + f * (b[0] - a[0]), a[1] + f * (b[1] - a[1]))
 
@@ -202,12 +192,11 @@ FAMILIES = {
     "figure_eight": (figure_eight, {"gap", "waist"}, "bottom"),
     "loop_round_cannon": (loop_round_cannon, {"gap", "end"}, "centre"),
     "twin_shared": (twin_shared, {"rows", "gap"}, "centre"),
-    "twin_split": (twin_split, {"rows", "gap"}, "centre"),
 }
 COMMON = {"family", "entry", "box"}
 
 
-TWINS = ("twin_shared", "twin_split")
+TWINS = ("twin_shared",)
 SIDE_ENTRY_ONLY = TWINS + ("spiral_out",)
 
 

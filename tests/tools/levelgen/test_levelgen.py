@@ -78,16 +78,19 @@ class ShapesTest(Folder):
 
     @needs_check
     def test_every_family_passes_the_level_check_over_seeds_and_both_cannon_kinds(self):
+        files = []
         for family in shapes.FAMILIES:
             for cannon in TURNING_AND_SLIDING(family):
                 for seed in (1, 2, 3):
-                    with self.subTest(family=family, cannon=cannon, seed=seed):
-                        generate.write(base(family, seed=seed, cannon=cannon), self.out(), EXE)
-                        self.assertEqual(generate.check(EXE, self.out()), [])
+                    files.append(self.out(f"{family}-{cannon}-{seed}.json"))
+                    generate.write(base(family, seed=seed, cannon=cannon), files[-1], EXE)
+        run = subprocess.run([EXE, "--check-level"] + files, capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0, run.stdout)
+        self.assertEqual(run.stdout.splitlines(), [f"{f}: ok" for f in files])
 
     @needs_check
     def test_a_spiral_too_tight_for_the_spacing_is_refused_with_the_checks_message(self):
-        tight = base("spiral_in", shape={"family": "spiral_in", "gap": 0.69, "shortest": 0.05})
+        tight = base("spiral_in", shape={"family": "spiral_in", "gap": 0.5})
         with self.assertRaises(generate.Refused) as caught:
             generate.write(tight, self.out(), EXE)
         self.assertIn(f"{self.out()}: path 1: lanes at", str(caught.exception))
@@ -141,6 +144,7 @@ class SceneTest(unittest.TestCase):
 class RecipeTest(Folder):
     def test_a_bad_recipe_names_its_level_and_field(self):
         cases = [({"shape": {"family": "helix"}}, "level 50: shape.family: 'helix' is not a family"),
+                 ({"shape": {"family": "twin_split"}}, "level 50: shape.family: two paths with a hole each cannot be played"),
                  ({"speed": 9}, "level 50: speed: is 9; it must lie from 0.05 to 5"),
                  ({"balls": [12, 4]}, "level 50: balls[1]: is 4"),
                  ({"awkward": {"bomb": 1}, "listed": 0}, "level 50: awkward.bomb: time bombs come only in listed"),
@@ -197,7 +201,7 @@ class RecipeTest(Folder):
 
 class OutputTest(Folder):
     def test_the_fields_come_in_the_shipped_order(self):
-        r = recipe.read(base("twin_split", targetsPercent=[0.3, 0.6], itemConfig={"maxItems": 3}, hard=True,
+        r = recipe.read(base("twin_shared", targetsPercent=[0.3, 0.6], itemConfig={"maxItems": 3}, hard=True,
                              maxSameBalls=3, timer={"seconds": 90}, scene=[]))
         self.assertEqual(list(generate.level_dict(r, 0)), [
             "speed", "numPaths", "colorball", "maxSameBalls", "score", "targetsPercent", "itemConfig", "backdrop",
