@@ -15,7 +15,6 @@
 #include "kit/scenes/JobWorker.h"
 #include "kit/scenes/SceneLoader.h"
 #include "kit/store/LevelController.h"
-#include "kit/store/LevelFiles.h"
 #include "looks/menus/ColorBlindAid.h"
 #include "play/dialogs/LevelDialogs.h"
 #include "play/dialogs/QuitGameDialog.h"
@@ -110,7 +109,7 @@ void BuildGame(engine::Scene& scene, const GameContext& context) {
     s.Instantiate(
         [&s, &menu, &levelsDir](engine::GameObject&) {
           AddMenuCamera(s);
-          MapScene::Build(s, menu, LevelFiles::Count(levelsDir));
+          MapScene::Build(s, menu, levelsDir);
         },
         glm::vec3(0), glm::quat(1, 0, 0, 0), nullptr, "Scene1");
   };

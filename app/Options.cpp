@@ -93,7 +93,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   auto* checkOpt = cli.add_option("--check-level", checkLevel,
                                   "Check these level files' path shapes against the play field, the cannon and one "
                                   "another, print each fault or 'ok' and exit (docs/levels.md)")
-                       ->type_name("FILE...");
+                       ->type_name("FILE");
   cli.footer(
       "The data folder (--data-dir, or the player's) is locked while a game runs on it: a second game on the same "
       "folder says so and exits with status 1, headless or not. A headless run without --data-dir keeps its saved "

@@ -102,7 +102,7 @@ void BM_Backdrop(benchmark::State& state) {
   state.SetLabel(theme);
   for (auto _ : state) benchmark::DoNotOptimize(engine::BackdropArt::Backdrop(theme).Width());
 }
-BENCHMARK(BM_Backdrop)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Backdrop)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
 void BM_Path(benchmark::State& state) {
   const auto path = SamplePath();

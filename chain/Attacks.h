@@ -78,6 +78,9 @@ struct Attacks {
   // The bosses, health bars and appearance delays the level places, in the file's order.
   std::vector<SceneObject> sceneObjects;
 
+  // Marked on the map so that a player sees a hard level coming; play is the same.
+  bool hard = false;
+
   // "Level_3", or the file's name for a level played from a file.
   std::string name;
 };

@@ -559,6 +559,7 @@ LevelLoad LevelLoader::Parse(std::string_view text, const std::string& rawSource
   ReadShooterType(r, root, level.shooterType);
   if (const json* cannon = r.Find(root, "cannonPosition")) r.Point(*cannon, "cannonPosition", level.cannonPosition);
   ReadBackdrop(r, root, level.backdrop);
+  r.Flag(root, "hard", "hard", level.hard);
   if (!r.Failed()) ReadPaths(r, root, level);
   if (!r.Failed() && static_cast<int>(level.pathNodes.size()) != level.numPaths)
     r.Fail("numPaths", fmt::format("is {} but paths has {} node list(s)", level.numPaths, level.pathNodes.size()));

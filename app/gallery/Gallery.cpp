@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "looks/art/ArtLibrary.h"
 #include "looks/art/BackdropArt.h"
+#include "looks/menus/MenuArt.h"
 #include "looks/art/BallSprite.h"
 #include "looks/art/BossRig.h"
 #include "looks/art/ItemArt.h"
@@ -495,6 +496,43 @@ void LevelPage(PageBuilder& page, const std::string& theme, int seed) {
   next.SetParent(&cannonObject, false);
 }
 
+// The map's pieces: each theme's three scenery pieces, two themes a row, then the level
+// discs with the marks of hard and boss levels.
+void MapPage(PageBuilder& page) {
+  const auto cells = Grid(6, 6);
+  const auto& themes = engine::BackdropArt::Themes();
+  std::size_t k = 0;
+  for (const std::string& theme : themes)
+    for (int variant = 0; variant < MenuArt::SCENERY_VARIANTS; ++variant, ++k) {
+      page.Picture(MenuArt::Scenery(theme, variant), cells[k], Z_BALL, 1.6f);
+      page.CellLabel(cells[k], variant == 0 ? theme : "");
+    }
+  struct Marked {
+    MenuArt::Disc look;
+    bool hard, boss;
+    const char* label;
+  };
+  const Marked discs[] = {{MenuArt::Disc::Open, true, false, "hard"},
+                          {MenuArt::Disc::Locked, false, true, "boss"},
+                          {MenuArt::Disc::Current, true, true, "hard boss"},
+                          {MenuArt::Disc::Locked, true, true, "locked"}};
+  for (const Marked& d : discs) {
+    const Cell& cell = cells[k++];
+    const float scale = std::min(1.6f, cell.size / MenuArt::DISC_SIZE);
+    page.Picture(MenuArt::LevelDisc(d.look), cell, Z_BALL, 1.6f);
+    if (d.hard) page.Picture(MenuArt::HardRim(), cell, Z_OVER, 1.6f);
+    const float offset = MenuArt::DISC_SIZE * 0.42f * scale;
+    const auto badge = [&](const engine::Sprite& sprite, float side) {
+      GameObject& o = page.Object(sprite.name, cell.center + glm::vec2(side * offset, offset), Z_RIG);
+      o.SetLocalScale(scale);
+      o.AddComponent<engine::SpriteRenderer>(sprite);
+    };
+    if (d.hard) badge(MenuArt::HardBadge(), 1);
+    if (d.boss) badge(MenuArt::BossBadge(), -1);
+    page.CellLabel(cell, d.label);
+  }
+}
+
 }  // namespace
 
 const std::vector<std::string>& GalleryPageTitles() {
@@ -503,6 +541,7 @@ const std::vector<std::string>& GalleryPageTitles() {
     for (const std::string& family : ArtLibrary::BossFamilies()) t.push_back("Boss: " + family.substr(5));
     t.push_back("Boss shots and bars");
     t.push_back("Obstacles");
+    t.push_back("Map pieces");
     for (const std::string& theme : engine::BackdropArt::Themes()) t.push_back("Level look: " + theme);
     return t;
   }();
@@ -545,6 +584,11 @@ void BuildGallery(Scene& scene, ArtLibrary& art) {
   {
     PageBuilder page(scene, art, pager, titles[static_cast<std::size_t>(index)], index, count);
     ObstaclesPage(page);
+    ++index;
+  }
+  {
+    PageBuilder page(scene, art, pager, titles[static_cast<std::size_t>(index)], index, count);
+    MapPage(page);
     ++index;
   }
   int seed = 0;

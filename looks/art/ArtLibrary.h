@@ -31,7 +31,9 @@
 // | trace/0, trace/1             | 0.36        | the trace marker of path 0 (blue) and path 1 (gold)   |
 // | hole/0 .. hole/19            | 1.15        | the hole, calm (0) to about to swallow the chain (19) |
 // | backdrop/meadow, desert,     | 3.6 x 6.4   | play-field backdrops (720 x 1280 design pixels)       |
-// |   ocean, night, candy        |             |                                                       |
+// |   ocean, night, candy,       |             |                                                       |
+// |   forest, snow, volcano,     |             |                                                       |
+// |   temple, space              |             |                                                       |
 // | ui/panel                     | 2.8 x 1.9   | rounded panel with a light border                     |
 // | ui/panel/dialog              | 3.2 x 4.0   | dialog panel with a title ribbon                      |
 // | ui/button/green, blue,       | 1.5 x 0.56  | glossy buttons; grey is the disabled look; draw a     |

@@ -13,7 +13,8 @@ namespace engine {
 class BackdropArt {
  public:
   static constexpr int WIDTH = 720, HEIGHT = 1280;
-  // "meadow", "desert", "ocean", "night", "candy".
+  // "meadow", "desert", "ocean", "night", "candy", "forest", "snow", "volcano", "temple",
+  // "space": the order of the map's stretches.
   static const std::vector<std::string>& Themes();
   static bool IsTheme(std::string_view theme);
   // An unknown theme paints the meadow.

@@ -216,6 +216,177 @@ void Gumdrops(Raster& canvas, float s) {
   }
 }
 
+void Fir(Raster& canvas, float s) {
+  GroundShadow(canvas, s, 0.24f);
+  Outlined(canvas, Shape::Box({s * 0.45f, s * 0.7f, s * 0.1f, s * 0.23f}, s * 0.02f), Shaded(s * 0.45f, s * 0.55f, 0x8A5A30, 0x4A2E18), s);
+  // Drooping tiers, each a fan of branches with a scalloped lower edge.
+  Shape tiers;
+  for (int k = 0; k < 4; ++k) {
+    const float top = s * (0.08f + 0.15f * static_cast<float>(k)), bottom = s * (0.32f + 0.15f * static_cast<float>(k));
+    const float half = s * (0.14f + 0.07f * static_cast<float>(k));
+    Shape tier = Shape::Polygon({{s * 0.5f, top}, {s * 0.5f + half, bottom}, {s * 0.5f - half, bottom}});
+    for (int b = -1; b <= 1; ++b)
+      tier = tier.Union(Shape::Disc({s * 0.5f + static_cast<float>(b) * half * 0.62f, bottom - s * 0.02f}, half * 0.36f));
+    tiers = k == 0 ? tier : tiers.Union(tier);
+  }
+  Outlined(canvas, tiers, Shaded(s * 0.2f, s * 0.8f, 0x5AAA4A, 0x1E5A30), s);
+  canvas.Fill(tiers.Intersect(Shape::Box({0, 0, s * 0.44f, s})), Color::Rgb(0xD8FFB0, 0.14f));
+}
+
+void Toadstool(Raster& canvas, float s) {
+  GroundShadow(canvas, s, 0.3f);
+  // Two leaves behind the mushroom, with a vein down each.
+  for (const float side : {-1.0f, 1.0f}) {
+    const glm::vec2 mid{s * (0.5f + side * 0.2f), s * 0.72f};
+    const float angle = side * 0.75f - 1.5708f;
+    Outlined(canvas, Shape::RotatedBox(mid, {s * 0.34f, s * 0.12f}, angle + 1.5708f, s * 0.06f),
+             Shaded(mid.x - s * 0.1f, mid.x + s * 0.1f, 0x6AC050, 0x2E7A34), s);
+    const glm::vec2 along{std::cos(angle + 1.5708f) * s * 0.14f, std::sin(angle + 1.5708f) * s * 0.14f};
+    canvas.Fill(Shape::Line(mid - along, mid + along, s * 0.012f), Color::Rgb(0xC8F0A0, 0.7f));
+  }
+  const glm::vec2 at{s * 0.5f, s * 0.56f};
+  const float r = s * 0.26f;
+  Outlined(canvas, Shape::Box({at.x - r * 0.3f, at.y, r * 0.6f, s * 0.92f - at.y}, r * 0.2f),
+           Shaded(at.x - r * 0.3f, at.x + r * 0.3f, 0xFFF8EC, 0xC8BCA8), s);
+  const Shape cap = Shape::Ellipse(at, {r, r * 0.8f}).Intersect(Shape::Box({at.x - r, at.y - r, 2 * r, r * 1.08f}));
+  Outlined(canvas, cap, Paint::Radial(at - glm::vec2(r * 0.3f, r * 0.6f), r * 1.3f,
+                                      Gradient{{0, Color::Rgb(0xFF6A5A)}, {1, Color::Rgb(0xB01E22)}}), s);
+  for (const glm::vec3 spot : {glm::vec3(-0.5f, -0.35f, 0.14f), glm::vec3(0.1f, -0.6f, 0.12f), glm::vec3(0.55f, -0.25f, 0.11f),
+                               glm::vec3(-0.1f, -0.15f, 0.08f)})
+    canvas.Fill(Shape::Disc(at + glm::vec2(spot.x, spot.y) * r, spot.z * r), Color::Rgb(0xFFFFFF, 0.92f));
+}
+
+void SnowyPine(Raster& canvas, float s) {
+  GroundShadow(canvas, s, 0.24f);
+  Outlined(canvas, Shape::Box({s * 0.46f, s * 0.74f, s * 0.08f, s * 0.19f}), Color::Rgb(0x5A3A24), s);
+  Shape tiers = Shape::Polygon({{s * 0.5f, s * 0.1f}, {s * 0.68f, s * 0.38f}, {s * 0.32f, s * 0.38f}});
+  tiers = tiers.Union(Shape::Polygon({{s * 0.5f, s * 0.26f}, {s * 0.76f, s * 0.58f}, {s * 0.24f, s * 0.58f}}));
+  tiers = tiers.Union(Shape::Polygon({{s * 0.5f, s * 0.42f}, {s * 0.82f, s * 0.78f}, {s * 0.18f, s * 0.78f}}));
+  Outlined(canvas, tiers, Shaded(s * 0.2f, s * 0.8f, 0x3E8A6A, 0x1A4A3E), s);
+  // Snow lying on each tier's upper slopes.
+  for (const glm::vec3 tier : {glm::vec3(0.1f, 0.38f, 0.18f), glm::vec3(0.26f, 0.58f, 0.26f), glm::vec3(0.42f, 0.78f, 0.32f)}) {
+    const float top = s * tier.x, depth = (tier.y - tier.x) * s * 0.45f, half = tier.z * s * 0.5f;
+    const Shape cap = Shape::Polygon({{s * 0.5f, top}, {s * 0.5f + half, top + depth}, {s * 0.5f - half, top + depth}})
+                          .Union(Shape::Disc({s * 0.5f - half * 0.5f, top + depth}, s * 0.035f))
+                          .Union(Shape::Disc({s * 0.5f + half * 0.6f, top + depth}, s * 0.03f));
+    canvas.Fill(cap.Intersect(tiers.Grow(s * 0.01f)), Paint::Linear({0, top}, {0, top + depth}, Gradient(Color::Rgb(0xFFFFFF), Color::Rgb(0xD8E8F8))));
+  }
+}
+
+void Snowman(Raster& canvas, float s) {
+  GroundShadow(canvas, s, 0.28f);
+  const Paint snow = Paint::Radial({s * 0.42f, s * 0.4f}, s * 0.6f, Gradient{{0, Color::Rgb(0xFFFFFF)}, {1, Color::Rgb(0xB8CCE4)}});
+  Outlined(canvas, Shape::Disc({s * 0.5f, s * 0.74f}, s * 0.19f).Union(Shape::Disc({s * 0.5f, s * 0.44f}, s * 0.14f)), snow, s);
+  // A scarf, coal eyes and buttons, a carrot nose.
+  Outlined(canvas, Shape::Box({s * 0.37f, s * 0.55f, s * 0.26f, s * 0.06f}, s * 0.03f).Union(Shape::Box({s * 0.55f, s * 0.57f, s * 0.06f, s * 0.15f}, s * 0.02f)),
+           Color::Rgb(0xE0403A), s);
+  for (const glm::vec2 coal : {glm::vec2(0.45f, 0.41f), glm::vec2(0.55f, 0.41f), glm::vec2(0.5f, 0.7f), glm::vec2(0.5f, 0.79f)})
+    canvas.Fill(Shape::Disc(coal * s, s * 0.018f), Color::Rgb(0x2A2A34));
+  canvas.Fill(Shape::Polygon({{s * 0.5f, s * 0.44f}, {s * 0.62f, s * 0.47f}, {s * 0.5f, s * 0.48f}}), Color::Rgb(0xF08A2A));
+  // A black hat.
+  Outlined(canvas, Shape::Box({s * 0.38f, s * 0.29f, s * 0.24f, s * 0.035f}, s * 0.01f).Union(Shape::Box({s * 0.43f, s * 0.15f, s * 0.14f, s * 0.15f}, s * 0.015f)),
+           Shaded(s * 0.38f, s * 0.62f, 0x4A4A5A, 0x1A1A24), s);
+}
+
+void Volcano(Raster& canvas, float s) {
+  GroundShadow(canvas, s, 0.36f);
+  // Smoke puffs over the crater.
+  for (const glm::vec3 puff : {glm::vec3(0.52f, 0.3f, 0.08f), glm::vec3(0.58f, 0.2f, 0.1f), glm::vec3(0.5f, 0.1f, 0.08f)})
+    canvas.Fill(Shape::Disc({puff.x * s, puff.y * s}, puff.z * s), Color::Rgb(0x8A8290, 0.65f), engine::BlendOp::Over, 1, s * 0.02f);
+  const Shape cone = Shape::Polygon({{s * 0.4f, s * 0.36f}, {s * 0.6f, s * 0.36f}, {s * 0.86f, s * 0.92f}, {s * 0.14f, s * 0.92f}});
+  Outlined(canvas, cone, Shaded(s * 0.14f, s * 0.86f, 0x8A6A5A, 0x3A2A28), s);
+  // Lava welling over the rim and running down.
+  const Shape lava = Shape::Ellipse({s * 0.5f, s * 0.37f}, {s * 0.1f, s * 0.035f})
+                         .Union(Shape::Polyline({{s * 0.44f, s * 0.38f}, {s * 0.4f, s * 0.52f}, {s * 0.43f, s * 0.64f}}, s * 0.04f))
+                         .Union(Shape::Polyline({{s * 0.56f, s * 0.38f}, {s * 0.62f, s * 0.5f}, {s * 0.6f, s * 0.58f}}, s * 0.035f));
+  canvas.Fill(lava.Grow(s * 0.02f), Color::Rgb(0xFF6A20, 0.35f), engine::BlendOp::Over, 1, s * 0.02f);
+  canvas.Fill(lava, Paint::Linear({0, s * 0.36f}, {0, s * 0.64f}, Gradient(Color::Rgb(0xFFE070), Color::Rgb(0xF0501E))));
+}
+
+void LavaRocks(Raster& canvas, float s) {
+  GroundShadow(canvas, s, 0.36f);
+  const Shape big = Shape::Regular({s * 0.4f, s * 0.74f}, s * 0.2f, 6, 0.3f).Intersect(Shape::Box({0, 0, s, s * 0.92f}));
+  const Shape small = Shape::Regular({s * 0.68f, s * 0.8f}, s * 0.13f, 5, 0.1f).Intersect(Shape::Box({0, 0, s, s * 0.92f}));
+  for (const Shape* rock : {&big, &small}) {
+    Outlined(canvas, *rock, Paint::Linear({0, s * 0.55f}, {0, s * 0.92f}, Gradient(Color::Rgb(0x6A5A58), Color::Rgb(0x2A2222))), s);
+  }
+  // Glowing seams in the rock.
+  canvas.Fill(Shape::Polyline({{s * 0.3f, s * 0.68f}, {s * 0.38f, s * 0.74f}, {s * 0.46f, s * 0.7f}, {s * 0.5f, s * 0.8f}}, s * 0.02f)
+                  .Union(Shape::Polyline({{s * 0.62f, s * 0.78f}, {s * 0.7f, s * 0.84f}, {s * 0.76f, s * 0.8f}}, s * 0.018f)),
+              Color::Rgb(0xFFA040));
+  canvas.Fill(Shape::Ellipse({s * 0.36f, s * 0.64f}, {s * 0.07f, s * 0.025f}), Color::Rgb(0xFFFFFF, 0.2f));
+}
+
+void Pillar(Raster& canvas, float s) {
+  GroundShadow(canvas, s, 0.22f);
+  // A broken column on its base: a jagged top, fluted shaft.
+  Outlined(canvas, Shape::Box({s * 0.3f, s * 0.84f, s * 0.4f, s * 0.08f}, s * 0.01f), Shaded(s * 0.3f, s * 0.7f, 0xD8D0B4, 0x8A8268), s);
+  const Shape shaft = Shape::Polygon({{s * 0.36f, s * 0.84f}, {s * 0.36f, s * 0.28f}, {s * 0.42f, s * 0.22f}, {s * 0.48f, s * 0.3f},
+                                      {s * 0.55f, s * 0.18f}, {s * 0.64f, s * 0.26f}, {s * 0.64f, s * 0.84f}});
+  Outlined(canvas, shaft, Shaded(s * 0.36f, s * 0.64f, 0xE8E0C4, 0x948C70), s);
+  for (const float x : {0.43f, 0.5f, 0.57f})
+    canvas.Fill(Shape::Line({s * x, s * 0.34f}, {s * x, s * 0.82f}, s * 0.012f).Intersect(shaft), Color::Rgb(0x6A6450, 0.5f));
+  // Moss and a vine at its foot.
+  canvas.Fill(Shape::Ellipse({s * 0.42f, s * 0.84f}, {s * 0.1f, s * 0.03f}), Color::Rgb(0x4E8A3A, 0.85f));
+  canvas.Fill(Shape::Polyline({{s * 0.62f, s * 0.84f}, {s * 0.58f, s * 0.7f}, {s * 0.63f, s * 0.56f}, {s * 0.58f, s * 0.44f}}, s * 0.018f),
+              Color::Rgb(0x3E7A2E));
+  for (const glm::vec2 leaf : {glm::vec2(0.6f, 0.76f), glm::vec2(0.62f, 0.6f), glm::vec2(0.59f, 0.48f)})
+    canvas.Fill(Shape::Ellipse(leaf * s, {s * 0.03f, s * 0.018f}), Color::Rgb(0x5AA048));
+}
+
+void Urn(Raster& canvas, float s) {
+  GroundShadow(canvas, s, 0.26f);
+  const Shape body = Shape::Ellipse({s * 0.5f, s * 0.66f}, {s * 0.2f, s * 0.2f})
+                         .Union(Shape::Box({s * 0.4f, s * 0.38f, s * 0.2f, s * 0.14f}))
+                         .Union(Shape::Box({s * 0.34f, s * 0.34f, s * 0.32f, s * 0.06f}, s * 0.02f))
+                         .Union(Shape::Box({s * 0.4f, s * 0.82f, s * 0.2f, s * 0.1f}, s * 0.01f));
+  Outlined(canvas, body, Shaded(s * 0.3f, s * 0.7f, 0xE8A860, 0x8A4A24), s);
+  // Handles and a painted band of hooks.
+  for (const float side : {-1.0f, 1.0f})
+    Outlined(canvas, Shape::Ring({s * (0.5f + side * 0.2f), s * 0.5f}, s * 0.06f, s * 0.025f), Color::Rgb(0xB86A34), s);
+  canvas.Fill(Shape::Box({s * 0.3f, s * 0.6f, s * 0.4f, s * 0.06f}).Intersect(body), Color::Rgb(0x3A2418, 0.8f));
+  for (int k = 0; k < 5; ++k)
+    canvas.Fill(Shape::Disc({s * (0.34f + 0.08f * static_cast<float>(k)), s * 0.63f}, s * 0.015f), Color::Rgb(0xF0D8A0));
+  canvas.Fill(Shape::Ellipse({s * 0.43f, s * 0.56f}, {s * 0.04f, s * 0.08f}), Color::Rgb(0xFFFFFF, 0.25f));
+}
+
+void Rocket(Raster& canvas, float s) {
+  GroundShadow(canvas, s, 0.22f);
+  const Shape fins = Shape::Polygon({{s * 0.4f, s * 0.62f}, {s * 0.26f, s * 0.9f}, {s * 0.4f, s * 0.84f}})
+                         .Union(Shape::Polygon({{s * 0.6f, s * 0.62f}, {s * 0.74f, s * 0.9f}, {s * 0.6f, s * 0.84f}}));
+  Outlined(canvas, fins, Shaded(s * 0.26f, s * 0.74f, 0xFF6A5A, 0xA8282A), s);
+  const Shape hull = Shape::Ellipse({s * 0.5f, s * 0.52f}, {s * 0.12f, s * 0.36f}).Intersect(Shape::Box({0, 0, s, s * 0.86f}));
+  Outlined(canvas, hull, Shaded(s * 0.38f, s * 0.62f, 0xF4F4FA, 0x9A9AB0), s);
+  Outlined(canvas, Shape::Ellipse({s * 0.5f, s * 0.52f}, {s * 0.12f, s * 0.36f}).Intersect(Shape::Box({0, 0, s, s * 0.3f})),
+           Shaded(s * 0.38f, s * 0.62f, 0xFF7A6A, 0xB0302C), s);
+  Outlined(canvas, Shape::Disc({s * 0.5f, s * 0.46f}, s * 0.06f), Paint::Radial({s * 0.48f, s * 0.44f}, s * 0.07f,
+                                                                                Gradient(Color::Rgb(0xB8F0FF), Color::Rgb(0x2A7AB8))), s);
+  canvas.Fill(Shape::Ellipse({s * 0.45f, s * 0.6f}, {s * 0.02f, s * 0.12f}), Color::Rgb(0xFFFFFF, 0.5f));
+}
+
+void Crystals(Raster& canvas, float s) {
+  GroundShadow(canvas, s, 0.32f);
+  const glm::vec4 shards[] = {{0.5f, 0.36f, 0.08f, 0}, {0.35f, 0.54f, 0.06f, -0.4f}, {0.66f, 0.56f, 0.065f, 0.35f}, {0.46f, 0.68f, 0.05f, -0.15f}};
+  for (const glm::vec4& c : shards) {
+    const glm::vec2 tip{c.x * s, c.y * s}, base{s * (0.5f + (c.x - 0.5f) * 0.5f), s * 0.9f};
+    const glm::vec2 across{c.z * s, 0};
+    const Shape shard = Shape::Polygon({tip, tip + glm::vec2(c.z * s, c.z * s * 1.2f), base + across * 0.8f, base - across * 0.8f,
+                                        tip + glm::vec2(-c.z * s, c.z * s * 1.2f)});
+    canvas.Fill(shard.Grow(s * 0.04f), Color::Rgb(0xC080FF, 0.25f), engine::BlendOp::Over, 1, s * 0.03f);
+    Outlined(canvas, shard, Shaded(tip.x - c.z * s, tip.x + c.z * s, 0xE8C8FF, 0x7A3AC8), s);
+    canvas.Fill(Shape::Line(tip + glm::vec2(0, c.z * s * 0.6f), base, s * 0.012f), Color::Rgb(0xFFFFFF, 0.5f));
+  }
+}
+
+// A badge's round plate with a dark rim, so that it reads on any ground and any disc.
+void BadgePlate(Raster& canvas, std::uint32_t light, std::uint32_t dark) {
+  const glm::vec2 c = canvas.Center();
+  const float r = canvas.Size().x * 0.46f;
+  canvas.Fill(Shape::Disc(c, r), Color::Rgb(0x2A0A14));
+  canvas.Fill(Shape::Disc(c, r * 0.84f), Paint::Radial(c - glm::vec2(r * 0.3f), r * 1.4f,
+                                                       Gradient{{0, Color::Rgb(light)}, {1, Color::Rgb(dark)}}));
+}
+
 }  // namespace
 
 const engine::Sprite& MenuArt::LevelDisc(Disc look) {
@@ -312,7 +483,9 @@ const engine::Sprite& MenuArt::Scenery(std::string_view theme, int variant) {
   static constexpr Set SETS[] = {
       {"meadow", {Tree, Bush, Tree}},          {"desert", {Cactus, Rocks, Cactus}},
       {"ocean", {Coral, Starfish, Weed}},      {"night", {Pine, Mushrooms, Pine}},
-      {"candy", {Lollipop, Gumdrops, Lollipop}},
+      {"candy", {Lollipop, Gumdrops, Lollipop}},   {"forest", {Fir, Toadstool, Fir}},
+      {"snow", {SnowyPine, Snowman, SnowyPine}},   {"volcano", {Volcano, LavaRocks, Volcano}},
+      {"temple", {Pillar, Urn, Pillar}},           {"space", {Rocket, Crystals, Rocket}},
   };
   const Set* set = &SETS[0];
   for (const Set& candidate : SETS)
@@ -331,6 +504,70 @@ const engine::Sprite& MenuArt::Scenery(std::string_view theme, int variant) {
     piece(drawn, s);
     constexpr float SCALE = 0.76f;
     canvas.DrawTransformed(drawn, {s / 2, s - s * SCALE / 2}, SCALE, 0);
+  });
+}
+
+const engine::Sprite& MenuArt::HardRim() {
+  return Cached("map/level/hard/rim", {DISC_SIZE, DISC_SIZE}, [](Raster& canvas) {
+    const glm::vec2 c = canvas.Center();
+    const float w = canvas.Size().x;
+    // Over the disc's lip: a dark edge inside and out, bright red between.
+    canvas.Fill(Shape::Ring(c, w * 0.445f, w * 0.095f), Color::Rgb(0x3A0610, 0.9f));
+    canvas.Fill(Shape::Ring(c, w * 0.445f, w * 0.06f),
+                Paint::Linear({0, 0}, {0, w}, Gradient{{0, Color::Rgb(0xFF6A5A)}, {1, Color::Rgb(0xC01822)}}));
+    canvas.Fill(Shape::Arc(c, w * 0.445f, w * 0.02f, 3.6f, 5.4f), Color::Rgb(0xFFD0C8, 0.7f));
+  });
+}
+
+const engine::Sprite& MenuArt::HardBadge() {
+  return Cached("map/level/hard/badge", {BADGE_SIZE, BADGE_SIZE}, [](Raster& canvas) {
+    BadgePlate(canvas, 0xFF6A4A, 0xB0141E);
+    const float w = canvas.Size().x;
+    // A flame: three tongues over a round base, yellow inside.
+    const auto flame = [w](float k) {
+      const glm::vec2 base{w * 0.5f, w * (0.5f + 0.14f * k)};
+      const float r = w * 0.17f * k;
+      return Shape::Disc(base, r)
+          .Union(Shape::Polygon({{base.x - r, base.y}, {base.x - r * 0.2f, base.y - r * 2.4f}, {base.x + r * 0.2f, base.y - r * 0.6f},
+                                 {base.x + r * 0.7f, base.y - r * 1.9f}, {base.x + r, base.y}}))
+          .Union(Shape::Polygon({{base.x - r * 0.95f, base.y}, {base.x - r * 1.3f, base.y - r * 1.3f}, {base.x - r * 0.2f, base.y - r * 0.5f}}));
+    };
+    canvas.Fill(flame(1).Grow(w * 0.035f), Color::Rgb(0x3A0610));
+    canvas.Fill(flame(1), Paint::Linear({0, w * 0.15f}, {0, w * 0.7f}, Gradient(Color::Rgb(0xFFB040), Color::Rgb(0xFF5A1E))));
+    canvas.Fill(flame(0.55f), Color::Rgb(0xFFF0A0));
+  });
+}
+
+const engine::Sprite& MenuArt::BossBadge() {
+  return Cached("map/level/boss/badge", {BADGE_SIZE, BADGE_SIZE}, [](Raster& canvas) {
+    const float w = canvas.Size().x;
+    const glm::vec2 c = canvas.Center() + glm::vec2(0, w * 0.04f);
+    const Color dark = Color::Rgb(0x1A0A24);
+    // Horns first, then the face over their roots.
+    for (const float side : {-1.0f, 1.0f}) {
+      const Shape horn = Shape::Polygon({{c.x + side * w * 0.14f, c.y - w * 0.2f}, {c.x + side * w * 0.44f, c.y - w * 0.44f},
+                                         {c.x + side * w * 0.32f, c.y - w * 0.08f}});
+      canvas.Fill(horn.Grow(w * 0.035f), dark);
+      canvas.Fill(horn, Color::Rgb(0xF4E8C8));
+    }
+    const Shape face = Shape::Disc(c, w * 0.33f);
+    canvas.Fill(face.Grow(w * 0.05f), dark);
+    canvas.Fill(face, Paint::Radial(c - glm::vec2(w * 0.1f), w * 0.45f, Gradient{{0, Color::Rgb(0xC88AF0)}, {1, Color::Rgb(0x6A2AA8)}}));
+    // Angry eyes under slanted brows, and a grin with two fangs.
+    for (const float side : {-1.0f, 1.0f}) {
+      const glm::vec2 eye{c.x + side * w * 0.13f, c.y - w * 0.04f};
+      canvas.Fill(Shape::Disc(eye, w * 0.07f), Color::Rgb(0xFFE04A));
+      canvas.Fill(Shape::Disc(eye + glm::vec2(0, w * 0.01f), w * 0.03f), dark);
+      canvas.Fill(Shape::Line(eye + glm::vec2(-side * w * 0.02f, -w * 0.06f), eye + glm::vec2(side * w * 0.1f, -w * 0.11f), w * 0.05f)
+                      .Union(Shape::Line(eye + glm::vec2(-side * w * 0.1f, -w * 0.04f), eye + glm::vec2(-side * w * 0.02f, -w * 0.06f), w * 0.05f)),
+                  dark);
+    }
+    const glm::vec2 mouth = c + glm::vec2(0, w * 0.14f);
+    canvas.Fill(Shape::Ellipse(mouth, {w * 0.16f, w * 0.06f}), dark);
+    for (const float side : {-1.0f, 1.0f})
+      canvas.Fill(Shape::Polygon({{mouth.x + side * w * 0.1f, mouth.y - w * 0.04f}, {mouth.x + side * w * 0.03f, mouth.y - w * 0.04f},
+                                  {mouth.x + side * w * 0.065f, mouth.y + w * 0.04f}}),
+                  Color::White());
   });
 }
 

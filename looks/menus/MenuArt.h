@@ -21,6 +21,7 @@ class MenuArt {
   static constexpr float SWITCH_HEIGHT = 0.42f;
   static constexpr float SCENERY_SIZE = 0.8f;   // a scenery piece, standing on its bottom edge
   static constexpr int SCENERY_VARIANTS = 3;
+  static constexpr float BADGE_SIZE = 0.26f;    // a hard or boss level's badge on its disc
   static constexpr float CLOUD_WIDTH = 4.4f;    // the cloud bank
   static constexpr float CLOUD_HEIGHT = 0.75f;
 
@@ -36,8 +37,15 @@ class MenuArt {
   // Piece `variant` (taken modulo SCENERY_VARIANTS) of a backdrop theme's scenery: trees and
   // a flower bush on the meadow, cacti and rocks in the desert, coral, a starfish and weed
   // on the ocean floor, pines and glowing mushrooms at night, lollipops and gumdrops on
-  // candy. An unknown theme gets the meadow's.
+  // candy, firs and a toadstool in the forest, snowy pines and a snowman in the snow, smoking
+  // cones and glowing rocks on the volcano, broken pillars and an urn at the temple, rockets
+  // and crystals in space. An unknown theme gets the meadow's.
   static const engine::Sprite& Scenery(std::string_view theme, int variant);
+  // A hard level's marks: a red rim laid over its disc (DISC_SIZE square) and a flame badge.
+  static const engine::Sprite& HardRim();
+  static const engine::Sprite& HardBadge();
+  // A boss level's badge: a horned, fanged purple face.
+  static const engine::Sprite& BossBadge();
   // A soft bank of white clouds, clear at its top and bottom edges.
   static const engine::Sprite& CloudBank();
 };

@@ -1,14 +1,14 @@
 #include "play/level/LevelShapeCheck.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <glm/geometric.hpp>
 #include <optional>
 #include <unordered_map>
-
-#include <fmt/format.h>
-#include <glm/geometric.hpp>
 
 #include "chain/Paths.h"
 
@@ -96,7 +96,8 @@ std::vector<ShapeScreen> Screens() {
 
 // Reports each stretch of consecutive samples on which `badness` finds a fault once, at its
 // worst sample (the largest badness).
-void EachStretch(const std::vector<ShapeSample>& samples, const std::function<std::optional<float>(std::size_t)>& badness,
+void EachStretch(const std::vector<ShapeSample>& samples,
+                 const std::function<std::optional<float>(std::size_t)>& badness,
                  const std::function<void(std::size_t)>& report) {
   std::optional<std::size_t> worst;
   float worstValue = 0;
@@ -145,7 +146,8 @@ class ShapeFaults {
     const auto seen = [&](std::size_t i, const ShapeScreen& screen) {
       return ShapeBox::Ball(s[i].at).Overlaps(screen.view);
     };
-    const auto entry = std::find_if(s.begin(), s.end(), [&](const ShapeSample& p) { return ShapeBox::Ball(p.at).Within(field); });
+    const auto entry =
+        std::find_if(s.begin(), s.end(), [&](const ShapeSample& p) { return ShapeBox::Ball(p.at).Within(field); });
     if (entry == s.end()) {
       faults_.push_back(Name(k) + " never comes into the play field");
       return;
@@ -185,8 +187,9 @@ class ShapeFaults {
     const glm::vec2 hole(level_.pathNodes[k].back());
     const ShapeBox rim{hole - glm::vec2(LevelShapeCheck::HOLE_RIM), hole + glm::vec2(LevelShapeCheck::HOLE_RIM)};
     if (!rim.Within(ShapeBox::Of(LevelShapeCheck::FIELD)))
-      faults_.push_back(fmt::format("the hole of {} at {} is not inside the play field (its rim reaches {:.2f} round it)",
-                                    Name(k), Where(hole), LevelShapeCheck::HOLE_RIM));
+      faults_.push_back(
+          fmt::format("the hole of {} at {} is not inside the play field (its rim reaches {:.2f} round it)", Name(k),
+                      Where(hole), LevelShapeCheck::HOLE_RIM));
   }
 
   void Bends(std::size_t k) {
@@ -201,9 +204,10 @@ class ShapeFaults {
           return -apart(i);
         },
         [&](std::size_t i) {
-          faults_.push_back(fmt::format(
-              "{} bends too tightly at {}: balls one spacing apart along it are {:.3f} apart there, at least {:.3f} needed",
-              Name(k), Where(s[i].at), apart(i), least));
+          faults_.push_back(
+              fmt::format("{} bends too tightly at {}: balls one spacing apart along it are {:.3f} apart there, at "
+                          "least {:.3f} needed",
+                          Name(k), Where(s[i].at), apart(i), least));
         });
   }
 
@@ -220,8 +224,9 @@ class ShapeFaults {
             return -d;
           },
           [&](std::size_t i) {
-            faults_.push_back(fmt::format("{} comes within {:.2f} of the cannon at {}; its reach and a ball need {:.2f}",
-                                          Name(k), glm::length(s[i].at - cannon), Where(s[i].at), least));
+            faults_.push_back(
+                fmt::format("{} comes within {:.2f} of the cannon at {}; its reach and a ball need {:.2f}", Name(k),
+                            glm::length(s[i].at - cannon), Where(s[i].at), least));
           });
       return;
     }
@@ -237,8 +242,9 @@ class ShapeFaults {
           return depth;
         },
         [&](std::size_t i) {
-          faults_.push_back(fmt::format("{} runs through the sliding cannon's band at {}; balls keep out of y {:.2f} to {:.2f}",
-                                        Name(k), Where(s[i].at), low, high));
+          faults_.push_back(
+              fmt::format("{} runs through the sliding cannon's band at {}; balls keep out of y {:.2f} to {:.2f}",
+                          Name(k), Where(s[i].at), low, high));
         });
   }
 
@@ -251,7 +257,8 @@ class ShapeFaults {
   void SharedHole() {
     if (tracks_.size() < 2 || ShareTheHole()) return;
     faults_.push_back(fmt::format("paths 0 and 1 end apart, at {} and {}; both must end at the one hole",
-                                  Where(glm::vec2(level_.pathNodes[0].back())), Where(glm::vec2(level_.pathNodes[1].back()))));
+                                  Where(glm::vec2(level_.pathNodes[0].back())),
+                                  Where(glm::vec2(level_.pathNodes[1].back()))));
   }
 
   // One fault for each path with itself and one for the two paths: the closest pair within
@@ -305,12 +312,14 @@ class ShapeFaults {
       }
     for (std::size_t k = 0; k < samples_.size(); ++k)
       if (const Closest& c = closest[k][k]; c.found)
-        faults_.push_back(fmt::format("{} runs within {:.2f} of itself at {} and {}; stretches of chain need {:.2f} between them",
-                                      Name(k), c.apart, Where(c.a), Where(c.b), LevelShapeCheck::LANE_GAP));
+        faults_.push_back(
+            fmt::format("{} runs within {:.2f} of itself at {} and {}; stretches of chain need {:.2f} between them",
+                        Name(k), c.apart, Where(c.a), Where(c.b), LevelShapeCheck::LANE_GAP));
     if (const Closest& c = closest[0][1]; c.found)
-      faults_.push_back(fmt::format("paths 0 and 1 run within {:.2f} of each other at {} and {}; stretches of chain need "
-                                    "{:.2f} between them",
-                                    c.apart, Where(c.a), Where(c.b), LevelShapeCheck::LANE_GAP));
+      faults_.push_back(
+          fmt::format("paths 0 and 1 run within {:.2f} of each other at {} and {}; stretches of chain need "
+                      "{:.2f} between them",
+                      c.apart, Where(c.a), Where(c.b), LevelShapeCheck::LANE_GAP));
   }
 
   const Attacks& level_;

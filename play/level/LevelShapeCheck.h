@@ -6,10 +6,9 @@
 // fault is one sentence naming the path and the point. The level tools run it through
 // `chainburst --check-level`; PlayFieldLayoutTest checks the shipped levels on the real
 // scene as well.
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "chain/Attacks.h"
 #include "chain/Sphere.h"
@@ -30,8 +29,8 @@ class LevelShapeCheck {
   static constexpr float LOWEST_ASPECT = 4.0f / 3.0f, HIGHEST_ASPECT = 20.0f / 9.0f;
 
   // The hole's rim with its teeth, round the last node.
-  static constexpr float HOLE_RIM = 1.25f * engine::HoleArt::RIM_RADIUS / engine::HoleArt::PIXELS *
-                                    engine::HoleArt::WORLD_SIZE;
+  static constexpr float HOLE_RIM =
+      1.25f * engine::HoleArt::RIM_RADIUS / engine::HoleArt::PIXELS * engine::HoleArt::WORLD_SIZE;
   // A turning cannon swings its loaded ball all the way round; a sliding one, pointing up,
   // reaches from its next ball below to its loaded ball above, anywhere across the field.
   static constexpr float CANNON_REACH = engine::CannonArt::MOUTH_Y + Sphere::RADIUS;
@@ -45,10 +44,10 @@ class LevelShapeCheck {
   static constexpr float BEND_SHARE = 2.0f / 3.0f;
   // Two places of one path this far apart along it are different stretches of the chain.
   static constexpr float LANE_ALONG = 3 * Sphere::SPACING;
-  // Stretches of chain (and a ball and the cannon) must keep a ball's width apart.
+  // Stretches of chain must keep a ball's width apart.
   static constexpr float LANE_GAP = 2 * Sphere::RADIUS;
-  // Circles closer than their radii by less than this only touch: two pixels on the design
-  // screen, which the balls' outlines hide. (Level 23's chain passes its sliding cannon's
+  // Circles closer than their radii by less than this only touch: a 26th of a ball's width,
+  // which the balls' outlines hide. (Level 23's chain passes its sliding cannon's
   // loaded ball 0.012 closer than a diameter just before its hole.)
   static constexpr float TOUCH = 0.02f;
   // Two paths ending within this of each other share the hole.

@@ -21,6 +21,7 @@
 #include "kit/scenes/SceneLoader.h"
 #include "kit/scenes/Tags.h"
 #include "kit/sound/Sound.h"
+#include "kit/store/LevelFiles.h"
 #include "kit/widgets/CButton.h"
 #include "kit/widgets/GridTile.h"
 #include "looks/art/BackdropArt.h"
@@ -65,7 +66,19 @@ void BandPlate(engine::GameObject& band) {
   plate.cornerRadius = 26;
 }
 
-void BuildLevelButton(engine::GameObject& holder, engine::ArtLibrary& art, int level) {
+// A hard level's red rim over its disc and its badges in the disc's upper corners, clear of
+// the number, the stars and the padlock.
+void BuildMarks(engine::GameObject& button, const LevelMarks& marks) {
+  constexpr float BADGE = MenuArt::BADGE_SIZE * 100, OFFSET = DISC * 0.42f;
+  if (marks.hard) {
+    MenuWidgets::Picture(button, "HardRim", MenuArt::HardRim(), {DISC, DISC}, {0, 0}).raycastTarget = false;
+    MenuWidgets::Picture(button, "HardBadge", MenuArt::HardBadge(), {BADGE, BADGE}, {OFFSET, OFFSET}).raycastTarget = false;
+  }
+  if (marks.boss)
+    MenuWidgets::Picture(button, "BossBadge", MenuArt::BossBadge(), {BADGE, BADGE}, {-OFFSET, OFFSET}).raycastTarget = false;
+}
+
+void BuildLevelButton(engine::GameObject& holder, engine::ArtLibrary& art, int level, const LevelMarks& marks) {
   const glm::vec2 at = MapScene::ButtonPosition(level);
   engine::GameObject& object =
       MenuWidgets::Node(holder, "Level_" + std::to_string(level), {DISC, DISC}, at, {0.5f, 0}).Object();
@@ -73,6 +86,7 @@ void BuildLevelButton(engine::GameObject& holder, engine::ArtLibrary& art, int l
   disc.sprite = MenuArt::LevelDisc(MenuArt::Disc::Open);
   auto& button = object.AddComponent<engine::Button>();
 
+  BuildMarks(object, marks);
   engine::UiText& number =
       DialogLook::Label(object, "Number", "", 25, {0, 2}, {DISC * 0.8f, 34}, engine::Color::Rgb(0x5A2A04));
   number.autoShrink = true;
@@ -215,7 +229,7 @@ void BuildPattern(engine::GameObject& content, float height) {
 }
 
 engine::RectTransform& BuildScroll(engine::GameObject& root, engine::ArtLibrary& art, int levelCount,
-                                   engine::GameObject*& holder) {
+                                   const std::vector<LevelMarks>& marks, engine::GameObject*& holder) {
   engine::GameObject& view = MenuWidgets::Node(root, "Scroll", {0, 0}, {0, 0}).Object();
   engine::RectTransform::Of(view).Stretch();
   // Clear, but it catches the drags that start between the buttons.
@@ -236,7 +250,10 @@ engine::RectTransform& BuildScroll(engine::GameObject& root, engine::ArtLibrary&
   auto& holderRect = engine::RectTransform::Of(*holder);
   holderRect.Stretch();
   holderRect.pivot = {0.5f, 0};
-  for (int level = 1; level <= levelCount; ++level) BuildLevelButton(*holder, art, level);
+  for (int level = 1; level <= levelCount; ++level) {
+    const auto index = static_cast<std::size_t>(level - 1);
+    BuildLevelButton(*holder, art, level, index < marks.size() ? marks[index] : LevelMarks{});
+  }
   return content;
 }
 
@@ -396,13 +413,19 @@ float MapScene::StretchBottom(int stretch) {
   return ButtonPosition(stretch * LEVELS_PER_STRETCH).y + BUTTON_SPACING / 2;
 }
 
-void MapScene::Build(engine::Scene& scene, const MenuSceneSetup& setup, int levelCount) {
+void MapScene::Build(engine::Scene& scene, const MenuSceneSetup& setup, const std::filesystem::path& levelsDir) {
+  const int levelCount = LevelFiles::Count(levelsDir);
+  Build(scene, setup, levelCount, LevelMarkReader::Read(levelsDir, levelCount));
+}
+
+void MapScene::Build(engine::Scene& scene, const MenuSceneSetup& setup, int levelCount,
+                     const std::vector<LevelMarks>& marks) {
   scene.Instantiate(
-      [&scene, &setup, levelCount](engine::GameObject& holder) {
+      [&scene, &setup, levelCount, &marks](engine::GameObject& holder) {
         MenuFrame frame = MenuWidgets::Frame(scene, "MapCanvas", setup, false);
         engine::ArtLibrary& art = *setup.art;
         engine::GameObject* buttons = nullptr;
-        engine::RectTransform& content = BuildScroll(*frame.root, art, levelCount, buttons);
+        engine::RectTransform& content = BuildScroll(*frame.root, art, levelCount, marks, buttons);
 
         holder.SetTag(Tags::GAME_CONTROLLER);
         auto& map = holder.AddComponent<MapController>();

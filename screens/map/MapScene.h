@@ -4,12 +4,16 @@
 // backdrops' themes (a new theme every LEVELS_PER_STRETCH levels, in the themes' order and
 // round again, a cloud bank where two meet) with the theme's scenery beside the trail; an
 // opaque header band with the back button (also the back key, to the home screen), the
-// title and the ruby counter; an opaque footer band with the shop and the free-rubies
+// title and the ruby counter; hard levels ringed in red with a flame badge, boss levels with a
+// boss's face badge; an opaque footer band with the shop and the free-rubies
 // video button; covers over the bands beside the column on wide screens.
+#include <filesystem>
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "screens/map/LevelMarks.h"
 #include "screens/menus/MenuWidgets.h"
 
 class MapScene {
@@ -36,7 +40,11 @@ class MapScene {
   static constexpr float FOOTER_Y = 171.5f;
   static constexpr std::string_view NO_VIDEO_MESSAGE = "No video is ready yet, try again later.";
 
-  static void Build(engine::Scene& scene, const MenuSceneSetup& setup, int levelCount);
+  // `marks` holds level 1's first; a level beyond it is unmarked.
+  static void Build(engine::Scene& scene, const MenuSceneSetup& setup, int levelCount,
+                    const std::vector<LevelMarks>& marks = {});
+  // Every level file of the folder, with its marks.
+  static void Build(engine::Scene& scene, const MenuSceneSetup& setup, const std::filesystem::path& levelsDir);
 
   // A level's button centre in the content (x from the middle, y from the bottom).
   static glm::vec2 ButtonPosition(int level);

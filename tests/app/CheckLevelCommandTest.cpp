@@ -1,12 +1,12 @@
 // `chainburst --check-level`: its lines and exit status on a clean, a faulty and an
 // unreadable file, in the command and through the executable.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "app/CheckLevelCommand.h"
 #include "tests/support/TempDir.h"
@@ -45,8 +45,9 @@ TEST_F(CheckLevelCommandTest, ACleanFileIsOkAFaultyOneHasALinePerFaultAndAnUnrea
 
   const Result bad = Check({faulty});
   EXPECT_EQ(bad.status, 1);
-  EXPECT_EQ(bad.out, faulty + ": path 0 never comes into the play field\n" + faulty +
-                         ": the hole of path 0 at (-5.00, 1.00) is not inside the play field (its rim reaches 0.50 round it)\n");
+  EXPECT_EQ(bad.out,
+            faulty + ": path 0 never comes into the play field\n" + faulty +
+                ": the hole of path 0 at (-5.00, 1.00) is not inside the play field (its rim reaches 0.50 round it)\n");
 
   struct Case {
     std::string file, words;
@@ -102,7 +103,8 @@ TEST_F(CheckLevelCommandTest, TheExecutableChecksWithoutAWindowAndExitsZeroOneOr
   EXPECT_NE(bad.out.find(faulty + ": path 0 never comes into the play field\n"), std::string::npos) << bad.out;
   EXPECT_NE(bad.out.find(broken + ": not valid JSON"), std::string::npos) << bad.out;
 
-  for (const std::string args : {"--check-level", "--check-level a.json --headless", "--level 3 --check-level a.json"}) {
+  for (const std::string args :
+       {"--check-level", "--check-level a.json --headless", "--level 3 --check-level a.json"}) {
     const ProcessRun usage = RunChecker(args);
     EXPECT_EQ(usage.status, 2) << args;
     EXPECT_TRUE(usage.out.empty()) << args << ": a usage error goes to standard error";

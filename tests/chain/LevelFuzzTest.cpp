@@ -138,7 +138,7 @@ json* SomePlace(json& root, engine::Rng& rng) {
 // Field names the loader reads, so that mutations reach its checks and not only "unknown".
 const char* SomeField(engine::Rng& rng) {
   static const char* fields[] = {"speed", "numPaths", "colorball", "maxSameBalls", "sameBallCoef", "score",
-                                 "itemConfig", "shooterType", "cannonPosition", "backdrop", "targetsPercent",
+                                 "itemConfig", "shooterType", "cannonPosition", "backdrop", "hard", "targetsPercent",
                                  "timer", "paths", "attacks", "listBalls", "ballFrom", "ballTo", "delay",
                                  "numHidden", "numBlack", "numGhost", "numStone", "seconds", "pickupEvery",
                                  "pickups", "winOnTimeout", "maxItems", "randomCoef", "minExplodeBalls", "gapTime",

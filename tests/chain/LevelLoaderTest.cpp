@@ -32,6 +32,7 @@ TEST(LevelLoaderTest, AMinimalLevelTakesEveryDefault) {
   EXPECT_EQ(a.shooterType, ShooterType::Rotate);
   EXPECT_EQ(a.targetsPercent, (std::vector<float>{0.3f, 0.6f, 0.9f}));
   EXPECT_FALSE(a.timer.IsTimed());
+  EXPECT_FALSE(a.hard);
   EXPECT_EQ(a.name, "Level_9");
   ASSERT_EQ(a.attacks.size(), 1u);
   EXPECT_EQ(a.attacks[0].listBalls, "1 2");
@@ -42,7 +43,7 @@ TEST(LevelLoaderTest, EveryFieldIsRead) {
   const LevelLoad load = LevelLoader::Parse(R"({
       "speed": 0.75, "numPaths": 2, "maxSameBalls": 3, "sameBallCoef": 150, "colorball": 6, "score": 5000,
       "itemConfig": {"maxItems": 2, "randomCoef": 12.5, "minExplodeBalls": 5, "gapTime": 8},
-      "shooterType": "Up", "cannonPosition": [0.5, -2.5], "backdrop": "ocean",
+      "shooterType": "Up", "cannonPosition": [0.5, -2.5], "backdrop": "ocean", "hard": true,
       "targetsPercent": [0.25, 0.5, 0.75],
       "timer": {"seconds": 90, "winOnTimeout": true, "pickupEvery": 8, "pickups": [[1, 2], [-1, 0.5]]},
       "paths": [[[0, 3], [1, 0], [0, -3]], [[1, 3, 0.5], [1, -3, 0.5]]],
@@ -63,6 +64,7 @@ TEST(LevelLoaderTest, EveryFieldIsRead) {
   EXPECT_EQ(a.shooterType, ShooterType::Up);
   EXPECT_EQ(a.cannonPosition, glm::vec3(0.5f, -2.5f, 0));
   EXPECT_EQ(a.backdrop, "ocean");
+  EXPECT_TRUE(a.hard);
   EXPECT_EQ(a.targetsPercent, (std::vector<float>{0.25f, 0.5f, 0.75f}));
   EXPECT_TRUE(a.timer.IsTimed());
   EXPECT_EQ(a.timer.seconds, 90);
@@ -110,6 +112,9 @@ TEST(LevelLoaderTest, EveryProblemIsNamedWithFileFieldAndReason) {
       {R"({"paths": [[[0, 0], [0, 1]]], "shooterType": "Sideways"})", "shooterType: 'Sideways' is not one of Rotate, Up, Down"},
       {R"({"paths": [[[0, 0], [0, 1]]], "cannonPosition": [1]})", "cannonPosition: expected a point [x, y] or [x, y, z], got a list of 1"},
       {R"({"paths": [[[0, 0], [0, 1]]], "backdrop": 7})", "backdrop: expected a string, got a whole number"},
+      {R"({"paths": [[[0, 0], [0, 1]]], "hard": "yes"})", "hard: expected true or false, got string"},
+      {R"({"paths": [[[0, 0], [0, 1]]], "hard": 1})", "hard: expected true or false, got a whole number"},
+      {R"({"paths": [[[0, 0], [0, 1]]], "hard": null})", "hard: expected true or false, got null"},
       {R"({"paths": [[[0, 0], [0, 1]]], "targetsPercent": []})", "targetsPercent: expected a list of 1 to 3 fractions"},
       {R"({"paths": [[[0, 0], [0, 1]]], "targetsPercent": [0.3, 1.5]})", "targetsPercent[1]: is 1.5; a star target"},
       {R"({"paths": [[[0, 0], [0, 1]]], "targetsPercent": [0.6, 0.3]})", "targetsPercent[1]: is 0.3, below the star before it"},

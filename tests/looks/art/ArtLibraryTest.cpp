@@ -43,7 +43,8 @@ std::map<std::string, Expected> DocumentedSprites() {
   for (int l = 1; l <= 4; ++l) names["ice/" + std::to_string(l)] = {glm::vec2(0.66f), 0.3};
   names["trace/0"] = names["trace/1"] = {glm::vec2(0.36f), 0.05};
   for (int s = 0; s < 20; ++s) names["hole/" + std::to_string(s)] = {glm::vec2(1.15f), 0.4};
-  for (const char* t : {"meadow", "desert", "ocean", "night", "candy"}) names[std::string("backdrop/") + t] = {{3.6f, 6.4f}, 0.99};
+  for (const char* t : {"meadow", "desert", "ocean", "night", "candy", "forest", "snow", "volcano", "temple", "space"})
+    names[std::string("backdrop/") + t] = {{3.6f, 6.4f}, 0.99};
   names["ui/panel"] = {{2.8f, 1.9f}, 0.8};
   names["ui/panel/dialog"] = {{3.2f, 4.0f}, 0.8};
   for (const char* c : {"green", "blue", "orange", "grey"}) names[std::string("ui/button/") + c] = {{1.5f, 0.56f}, 0.7};

@@ -1,15 +1,15 @@
 // The path shape check on small level files, each with one fault it must name, on shapes
 // that play, on every shipped level, against the real play scene's field and camera, and on
 // random node lists.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <glm/geometric.hpp>
 #include <regex>
 #include <string>
 #include <vector>
-
-#include <glm/geometric.hpp>
-#include <gtest/gtest.h>
 
 #include "chain/LevelLoader.h"
 #include "engine/core/Random.h"
@@ -41,9 +41,11 @@ Attacks LevelOf(const std::string& paths, const std::string& cannon, const std::
 std::string Nodes(const std::vector<glm::vec2>& corners) {
   std::string out = "[";
   for (std::size_t i = 0; i < corners.size(); ++i) {
-    const int steps = i == 0 ? 1 : std::max(1, static_cast<int>(std::ceil(glm::length(corners[i] - corners[i - 1]) / 0.6f)));
+    const int steps =
+        i == 0 ? 1 : std::max(1, static_cast<int>(std::ceil(glm::length(corners[i] - corners[i - 1]) / 0.6f)));
     for (int k = i == 0 ? 0 : 1; k <= (i == 0 ? 0 : steps); ++k) {
-      const glm::vec2 p = i == 0 ? corners[0] : corners[i - 1] + (corners[i] - corners[i - 1]) * (static_cast<float>(k) / steps);
+      const glm::vec2 p =
+          i == 0 ? corners[0] : corners[i - 1] + (corners[i] - corners[i - 1]) * (static_cast<float>(k) / steps);
       out += (out.size() > 1 ? ", [" : "[") + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
     }
   }
@@ -78,36 +80,75 @@ const Corners ROWS = {{-8, 1.5f}, {1.2f, 1.5f}, {1.2f, 0.4f}, {-0.5f, 0.4f}};
 TEST(LevelShapeCheckTest, EachBadShapeIsNamedAndTheShapesThatPlayPass) {
   const ShapeCase cases[] = {
       {"rows in from off screen at the left", {ROWS}, "[0, -1.5]", "Rotate", nullptr},
-      {"rows in from the right, the cannon sliding below", {{{8, 0.5f}, {-1.2f, 0.5f}, {-1.2f, 1.6f}, {0.5f, 1.6f}}},
-       "[0, -2.15]", "Up", nullptr},
+      {"rows in from the right, the cannon sliding below",
+       {{{8, 0.5f}, {-1.2f, 0.5f}, {-1.2f, 1.6f}, {0.5f, 1.6f}}},
+       "[0, -2.15]",
+       "Up",
+       nullptr},
       {"two mirrored paths meeting head-on at one hole",
        {{{-8, 1.5f}, {-0.9f, 1.5f}, {-0.9f, 0.3f}, {0, 0.3f}}, {{8, 1.5f}, {0.9f, 1.5f}, {0.9f, 0.3f}, {0, 0.3f}}},
-       "[0, -1.5]", "Rotate", nullptr},
+       "[0, -1.5]",
+       "Rotate",
+       nullptr},
       {"a square spiral too tight for the spacing",
        {{{-8, 1}, {0.6f, 1}, {0.6f, 0.4f}, {0, 0.4f}, {0, 0.8f}, {0.4f, 0.8f}, {0.4f, 0.6f}, {0.2f, 0.6f}}},
-       "[0, -1.5]", "Rotate", "bends too tightly at"},
-      {"a path out of the right side and back", {{{-8, 1.5f}, {1.2f, 1.5f}, {2.6f, 0.5f}, {1.2f, -0.5f}, {-0.5f, -0.5f}}},
-       "[0, -2]", "Rotate", "path 0 leaves the play field at (2."},
-      {"a row back 0.3 under the row it came along", {{{-8, 1.5f}, {1.2f, 1.5f}, {1.2f, 1.2f}, {-0.5f, 1.2f}}},
-       "[0, -1.5]", "Rotate", "path 0 runs within 0."},
+       "[0, -1.5]",
+       "Rotate",
+       "bends too tightly at"},
+      {"a path out of the right side and back",
+       {{{-8, 1.5f}, {1.2f, 1.5f}, {2.6f, 0.5f}, {1.2f, -0.5f}, {-0.5f, -0.5f}}},
+       "[0, -2]",
+       "Rotate",
+       "path 0 leaves the play field at (2."},
+      {"a row back 0.3 under the row it came along",
+       {{{-8, 1.5f}, {1.2f, 1.5f}, {1.2f, 1.2f}, {-0.5f, 1.2f}}},
+       "[0, -1.5]",
+       "Rotate",
+       "path 0 runs within 0."},
       {"two paths along one another",
-       {{{-8, 1}, {1.2f, 1}, {1.2f, 0}, {0, 0}}, {{8, 1.25f}, {-1.2f, 1.25f}, {-1.2f, 0}, {0, 0}}}, "[0, -1.5]",
-       "Rotate", "paths 0 and 1 run within"},
-      {"a row over the turning cannon", {{{-8, -0.5f}, {1.2f, -0.5f}, {1.2f, 0.8f}, {-0.5f, 0.8f}}}, "[0, -1]",
-       "Rotate", "of the cannon at"},
-      {"a row through the sliding cannon's band", {{{-8, -1.5f}, {1.2f, -1.5f}, {1.2f, 0.8f}, {-0.5f, 0.8f}}},
-       "[0, -2.15]", "Up", "runs through the sliding cannon's band"},
-      {"the same row over a cannon sliding higher up", {{{-8, -1.5f}, {1.2f, -1.5f}, {1.2f, 0.8f}, {-0.5f, 0.8f}}},
-       "[0, -1.2]", "Down", "runs through the sliding cannon's band"},
-      {"a column down through the header", {{{-1, 9}, {-1, 0.5f}, {0.8f, 0.5f}}}, "[0, -1.5]", "Rotate",
+       {{{-8, 1}, {1.2f, 1}, {1.2f, 0}, {0, 0}}, {{8, 1.25f}, {-1.2f, 1.25f}, {-1.2f, 0}, {0, 0}}},
+       "[0, -1.5]",
+       "Rotate",
+       "paths 0 and 1 run within"},
+      {"a row over the turning cannon",
+       {{{-8, -0.5f}, {1.2f, -0.5f}, {1.2f, 0.8f}, {-0.5f, 0.8f}}},
+       "[0, -1]",
+       "Rotate",
+       "of the cannon at"},
+      {"a row through the sliding cannon's band",
+       {{{-8, -1.5f}, {1.2f, -1.5f}, {1.2f, 0.8f}, {-0.5f, 0.8f}}},
+       "[0, -2.15]",
+       "Up",
+       "runs through the sliding cannon's band"},
+      {"the same row over a cannon sliding higher up",
+       {{{-8, -1.5f}, {1.2f, -1.5f}, {1.2f, 0.8f}, {-0.5f, 0.8f}}},
+       "[0, -1.2]",
+       "Down",
+       "runs through the sliding cannon's band"},
+      {"a column down through the header",
+       {{{-1, 9}, {-1, 0.5f}, {0.8f, 0.5f}}},
+       "[0, -1.5]",
+       "Rotate",
        "path 0 shows outside the play field at ("},
-      {"a row in under the footer", {{{-8, -2.6f}, {1.2f, -2.6f}, {1.2f, 0.5f}, {-0.5f, 0.5f}}}, "[-0.5, 1.5]",
-       "Rotate", "on its way in"},
-      {"a chain appearing in the middle of the field", {{{-1.2f, 1.5f}, {1.2f, 1.5f}, {1.2f, 0.4f}, {-0.5f, 0.4f}}},
-       "[0, -1.5]", "Rotate", "path 0 starts on screen at ("},
-      {"a hole beside the header", {{{-8, 1.5f}, {1.2f, 1.5f}, {1.2f, 2.4f}}}, "[0, -1.5]", "Rotate",
+      {"a row in under the footer",
+       {{{-8, -2.6f}, {1.2f, -2.6f}, {1.2f, 0.5f}, {-0.5f, 0.5f}}},
+       "[-0.5, 1.5]",
+       "Rotate",
+       "on its way in"},
+      {"a chain appearing in the middle of the field",
+       {{{-1.2f, 1.5f}, {1.2f, 1.5f}, {1.2f, 0.4f}, {-0.5f, 0.4f}}},
+       "[0, -1.5]",
+       "Rotate",
+       "path 0 starts on screen at ("},
+      {"a hole beside the header",
+       {{{-8, 1.5f}, {1.2f, 1.5f}, {1.2f, 2.4f}}},
+       "[0, -1.5]",
+       "Rotate",
        "the hole of path 0"},
-      {"two paths ending at two places", {{{-8, 1.5f}, {0, 1.5f}}, {{8, -0.5f}, {0, -0.5f}}}, "[0, -2]", "Rotate",
+      {"two paths ending at two places",
+       {{{-8, 1.5f}, {0, 1.5f}}, {{8, -0.5f}, {0, -0.5f}}},
+       "[0, -2]",
+       "Rotate",
        "paths 0 and 1 end apart"},
       {"a path that stays off screen", {{{-8, 1}, {-5, 1}}}, "[0, -1.5]", "Rotate", "never comes into the play field"},
   };
@@ -124,8 +165,8 @@ TEST(LevelShapeCheckTest, EachBadShapeIsNamedAndTheShapesThatPlayPass) {
 }
 
 TEST(LevelShapeCheckTest, AStretchOutsideIsOneFaultAtItsWorstPlace) {
-  const std::vector<std::string> faults =
-      LevelShapeCheck::Faults(LevelOf(Nodes({{-8, 1.5f}, {1.2f, 1.5f}, {2.6f, 0.5f}, {1.2f, -0.5f}, {-0.5f, -0.5f}}), "[0, -2]"));
+  const std::vector<std::string> faults = LevelShapeCheck::Faults(
+      LevelOf(Nodes({{-8, 1.5f}, {1.2f, 1.5f}, {2.6f, 0.5f}, {1.2f, -0.5f}, {-0.5f, -0.5f}}), "[0, -2]"));
   ASSERT_EQ(std::count_if(faults.begin(), faults.end(),
                           [](const std::string& f) { return f.find("leaves") != std::string::npos; }),
             1)
@@ -171,7 +212,8 @@ TEST(LevelShapeCheckTest, EveryShippedLevelPassesBut2And14WhichTouchTheSideAtABe
     }
     EXPECT_EQ(faults.size(), n == 2 ? 1u : 2u) << "level " << n << ":" << Joined(faults);
     for (const std::string& fault : faults)
-      EXPECT_TRUE(std::regex_search(fault, std::regex(R"(leaves the play field at \(-?1\.[56]\d, -1\.\d\d\), a ball reaching 0\.0\d out)")))
+      EXPECT_TRUE(std::regex_search(
+          fault, std::regex(R"(leaves the play field at \(-?1\.[56]\d, -1\.\d\d\), a ball reaching 0\.0\d out)")))
           << "level " << n << ": " << fault;
   }
 }
@@ -229,9 +271,10 @@ TEST(LevelShapeCheckTest, RandomPathsGetOneLineFaultsAndTheSameAnswerTwice) {
       const float spread = round % 7 == 0 ? 100.0f : 4.0f;
       std::vector<glm::vec3> list;
       for (int i = 0; i < nodes; ++i)
-        list.push_back(i > 0 && engine::Random::Range(0, 8) == 0
-                           ? list.back()
-                           : glm::vec3(engine::Random::Range(-spread, spread), engine::Random::Range(-spread, spread), 0));
+        list.push_back(
+            i > 0 && engine::Random::Range(0, 8) == 0
+                ? list.back()
+                : glm::vec3(engine::Random::Range(-spread, spread), engine::Random::Range(-spread, spread), 0));
       if (round % 5 == 0) list.push_back(list.front());  // a closed loop
       level.pathNodes.push_back(list);
     }
