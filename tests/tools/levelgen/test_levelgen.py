@@ -219,6 +219,7 @@ class OutputTest(Folder):
             self.assertEqual(sorted(os.listdir(self.dir.name)), ["Level_91.json", "Level_93.json"])
             texts.append([open(self.out(f"Level_{n}.json"), "rb").read() for n in (91, 93)])
         self.assertEqual(texts[0], texts[1])
+        self.assertIn(b'\n  "hard": true,\n  "shooterType": "Rotate",', texts[0][0])
         with open(self.out("r.json"), "w") as f:
             json.dump(json.load(open(pack))["levels"][1], f)
         run = subprocess.run(tool + ["--recipe", self.out("r.json"), "--out", self.out("one.json")],
