@@ -1,5 +1,6 @@
 """From a recipe to a checked level file: the shape in its box (shrunk a little on each retry),
-the cannon, the waves and the scene, written only once the game's level check passes it."""
+the cannon, the waves and the scene, written only once the shipped levels' rules and the
+game's level check pass it."""
 import os
 import random
 import subprocess
@@ -24,7 +25,7 @@ RESERVED_TOP = 0.9
 
 
 class Refused(Exception):
-    pass
+    """A level that cannot be made or did not pass the checks; nothing was written."""
 
 
 class ShapeRefused(Refused):
@@ -62,7 +63,7 @@ def level_dict(r, variant):
     if r["hard"]:
         level["hard"] = True
     level["shooterType"] = shooter
-    level["cannonPosition"] = [shapes._round(v) for v in position]
+    level["cannonPosition"] = [shapes.round3(v) for v in position]
     if "timer" in r:
         level["timer"] = r["timer"]
     level["paths"] = paths

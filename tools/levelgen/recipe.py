@@ -147,7 +147,7 @@ def _read_shape(out, level):
         raise RecipeError(level, "cannon", f"{cannon!r} is not one of {', '.join(CANNONS)} or a point [x, y]")
     elif cannon == "centre" and family not in ("loop_round_cannon",) + shapes.TWINS:
         raise RecipeError(level, "cannon", f"a {family} has no room round the middle for the cannon; "
-                          "loop_round_cannon and the twins have")
+                          "loop_round_cannon and twin_shared have")
     elif family in shapes.TWINS and cannon in ("bottom", "top"):
         raise RecipeError(level, "cannon", f"a {family} fills the field from top to bottom; its cannon is "
                           "\"centre\" (between the paths) or \"slide\" (under them)")

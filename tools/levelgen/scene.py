@@ -6,6 +6,7 @@ import os
 import re
 
 from . import smooth
+from .shapes import round3
 
 SCENES_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "scenes")
 # The fields that place an object or a point of its walk (docs/levels.md's kinds table);
@@ -78,7 +79,7 @@ def _resolve(value, shown, level, where):
         if not 0 <= fraction <= 1:
             raise SceneError(f"level {level}: {where}: {value!r}: F runs from 0 to 1")
         x, y = smooth.point_along(shown[k], fraction)
-        return [_round(x), _round(y)], True
+        return [round3(x), round3(y)], True
     if isinstance(value, list) and value and all(isinstance(v, (str, list)) for v in value):
         resolved = [_resolve(v, shown, level, where) for v in value]
         return [v for v, _ in resolved], any(r for _, r in resolved)
@@ -92,7 +93,3 @@ def _points(value):
         return [tuple(value[:2])]
     return []
 
-
-def _round(v):
-    r = round(v, 3)
-    return 0.0 if r == 0 else r

@@ -3,13 +3,14 @@ came in from the left; the common part mirrors it, adds the lead-in from off scr
 corners and spaces the nodes like the shipped levels."""
 import math
 
+from .smooth import SCREEN_HALF_HEIGHT, SCREEN_HALF_WIDTH
+
 NODE_STEP = 0.7     # most distance between two nodes on a straight
 CHAMFER = 0.3       # how far each side of a corner the cut starts
 LANE_GAP = 0.72     # default distance between neighbouring lanes
 MIN_LANE_GAP = 0.69  # rows and columns closer than this run their painted grooves together
 HOLE_INSET = 0.16   # the hole's rim needs this much more room than a lane at the box's side
 LEAD_IN = 6.0       # the path runs this far out of sight before it comes on screen
-SCREEN_HALF_WIDTH, SCREEN_HALF_HEIGHT = 1.8, 3.2
 CANNON_ROOM = 1.01  # a path keeps a unit clear of the cannon, with a little to spare
 
 
@@ -164,6 +165,7 @@ def _twin_room(cannon_between):
 
 
 def twin_shared(box, p, cannon_between):
+    """Two paths mirrored about the box's middle, meeting at one hole at the far side."""
     upper, ym = _twin_rows(box, p, _twin_room(cannon_between))
     hole = (box[2] - 0.25, ym)
     return [upper + [hole], _flip(upper, ym) + [hole]]
@@ -202,8 +204,8 @@ SIDE_ENTRY_ONLY = TWINS + ("spiral_out",)
 
 def lay_out(family, box, params, entry, cannon_kind):
     """The node lists of a family's shape in `box`, the chain coming in from `entry` ("left",
-    "right" or "top"); every path of a two-path shape comes in from its own side. With the
-    cannon at the top the shape is turned upside down, so that it climbs towards the cannon."""
+    "right" or "top"). With the cannon at the top the shape is turned upside down, so that it
+    climbs towards the cannon."""
     layout = FAMILIES[family][0]
     if family in TWINS:
         corner_lists = layout(box, params, cannon_kind != "slide")
@@ -213,11 +215,7 @@ def lay_out(family, box, params, entry, cannon_kind):
         corner_lists = [_flip(c, (box[1] + box[3]) / 2) for c in corner_lists]
     if entry == "right":
         corner_lists = [_mirror(c, box) for c in corner_lists]
-    paths = []
-    for k, corners in enumerate(corner_lists):
-        side = entry
-        paths.append(_nodes([_lead_in(corners[0], side)] + corners))
-    return paths
+    return [_nodes([_lead_in(corners[0], entry)] + corners) for corners in corner_lists]
 
 
 def _lead_in(first, side):
@@ -248,7 +246,7 @@ def _nodes(corners):
         points += [_part_way(a, b, k / steps) for k in range(1, steps + 1)]
         if cut_out is not None:
             points.append(cut_out)
-    return [[_round(x), _round(y)] for x, y in points]
+    return [[round3(x), round3(y)] for x, y in points]
 
 
 def _turn(a, b, c):
@@ -257,6 +255,7 @@ def _turn(a, b, c):
     return abs(math.atan2(v[0] * w[1] - v[1] * w[0], v[0] * w[0] + v[1] * w[1]))
 
 
-def _round(v):
+def round3(v):
+    """A coordinate as the level files keep it: 3 decimals, and no negative zero."""
     r = round(v, 3)
     return 0.0 if r == 0 else r
