@@ -125,9 +125,11 @@ def write(raw_recipe, out, exe):
             if not variant:
                 raise
             break  # a smaller box no longer holds the shape; what the checks said stands
-        except scenes.SceneError as e:
+        except scenes.SceneClash as e:
             tries, faults = variant + 1, [str(e)]
             continue
+        except scenes.SceneError as e:
+            raise Refused(str(e))
         tries = variant + 1
         faults = [f"{out}: {f}" for f in rules.faults(level)]
         if faults:

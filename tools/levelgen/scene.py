@@ -21,7 +21,11 @@ PATH_POINT = re.compile(r"^path(2?):([0-9]*\.?[0-9]+)$")
 
 
 class SceneError(ValueError):
-    pass
+    """A scene that cannot be used: unreadable, or a point that names no point."""
+
+
+class SceneClash(SceneError):
+    """An object standing on the path; another layout of the shape may leave it clear."""
 
 
 def load(scene, level):
@@ -61,7 +65,7 @@ def place(objects, paths, level):
                 for k, w in enumerate(waypoints):
                     gap = smooth.distance_to(w, point)
                     if gap < CLEARANCE:
-                        raise SceneError(
+                        raise SceneClash(
                             f"level {level}: scene[{i}].{field}: {list(point)} is {gap:.2f} from path {k + 1}'s middle; "
                             f"a {obj.get('kind')} keeps {CLEARANCE - 0.26:.1f} clear of the balls ({CLEARANCE:.2f} from the middle)")
     return objects

@@ -129,7 +129,7 @@ class SceneTest(unittest.TestCase):
                     {"kind": "MovingEme", "look": "Balloon2", "pos1": [0, 0.5], "pos2": [0, 2.36]},
                     {"kind": "Delete", "look": "Block", "position": [1.45, 0.0]}):
             with self.subTest(kind=obj["kind"]):
-                with self.assertRaisesRegex(scene.SceneError, r"level 50: scene\[1\]\.(position|pos2): .* from path 1"):
+                with self.assertRaisesRegex(scene.SceneClash, r"level 50: scene\[1\]\.(position|pos2): .* from path 1"):
                     self.level([{"kind": "MoveOnCircle", "look": "Balloon4", "position": [0, -1.2]}, obj])
 
     def test_objects_clear_of_the_path_and_a_delete_put_on_it_pass(self):
@@ -137,6 +137,8 @@ class SceneTest(unittest.TestCase):
                    {"kind": "Delete", "look": "Block", "position": "path2:0.1"}]
         with self.assertRaisesRegex(scene.SceneError, "path 2 on a one-path level"):
             self.level(objects)
+        with self.assertRaisesRegex(generate.Refused, "^level 50: scene: no scene 'nowhere'"):
+            generate.write(base("loop_round_cannon", scene="nowhere"), os.path.join(HERE, "never.json"), EXE)
         objects[1]["position"] = "path:0.1"
         self.assertEqual(self.level(objects)["scene"][0]["position"], [0, -1.2])
 
