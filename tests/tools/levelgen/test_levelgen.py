@@ -138,7 +138,7 @@ class SceneTest(unittest.TestCase):
         with self.assertRaisesRegex(scene.SceneError, "path 2 on a one-path level"):
             self.level(objects)
         with self.assertRaisesRegex(generate.Refused, "^level 50: scene: no scene 'nowhere'"):
-            generate.write(base("loop_round_cannon", scene="nowhere"), os.path.join(HERE, "never.json"), EXE)
+            generate.write(base("loop_round_cannon", scene="nowhere"), "/nonexistent/Level_50.json", EXE)
         objects[1]["position"] = "path:0.1"
         self.assertEqual(self.level(objects)["scene"][0]["position"], [0, -1.2])
 
