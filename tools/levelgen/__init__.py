@@ -1,0 +1,1 @@
+"""Makes level files from recipes: see docs/levelgen.md."""
