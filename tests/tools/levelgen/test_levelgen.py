@@ -116,8 +116,17 @@ class SceneTest(unittest.TestCase):
     def level(self, objects):
         return generate.level_dict(recipe.read(base("loop_round_cannon", scene=objects)), 0)
 
+    def test_a_named_scene_is_the_set_of_that_name(self):
+        level = generate.level_dict(recipe.read(base("serpentine", scene="obstacles_easy", reserveTop=True,
+                                                     cannon="bottom")), 0)
+        with open(os.path.join(scene.SCENES_DIR, "obstacles_easy.json")) as f:
+            self.assertEqual(level["scene"], json.load(f))
+
     def test_path_points_land_on_the_shown_path_and_chain_touched_kinds_may_stand_there(self):
-        level = self.level("levelgen_test")
+        level = self.level([
+            {"kind": "QuaySung", "id": "gun", "position": [0, -1.3], "bullet": "Ball1", "touchX": 0, "touchY": -2.6,
+             "speed": 4},
+            {"kind": "VaChamBong", "sung": "gun", "position": "path:0.5", "radius": 0.4}])
         shown = smooth.shown_part(smooth.smooth(level["paths"][0]))
         touch = level["scene"][1]["position"]
         self.assertLess(smooth.distance_to(shown, touch), 0.01)
