@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "play/level/SafeField.h"
 #include "shooter/BallShooter.h"
 #include "shooter/ShooterOutlet.h"
 
@@ -42,14 +43,20 @@ engine::PointerFrame BotPlayer::Tap(glm::vec2 screen) {
   return frame;
 }
 
-glm::vec3 BotPlayer::TouchFor(const BallShooter& shooter, const glm::vec3& aim) const {
+glm::vec3 BotPlayer::TouchFor(const BallShooter& shooter, const glm::vec3& aim, const engine::Rect& field) const {
   const glm::vec3 pivot = shooter.Pivot().Position();
   if (shooter.type != BallShooter::Type::Rotate) return {aim.x, pivot.y + 2 * CANNON_CLEARANCE, 0};
   // Only the direction counts: touch a point on the same line that lies on the screen
   // and off the cannon.
   const glm::vec3 towards = SafeNormalize(glm::vec3(aim.x - pivot.x, aim.y - pivot.y, 0));
   const float reach = std::max(glm::length(glm::vec3(aim.x - pivot.x, aim.y - pivot.y, 0)), CANNON_CLEARANCE);
-  return pivot + towards * std::min(reach, 2.5f * CANNON_CLEARANCE);
+  // Nearer the cannon until the point is inside the field (a cannon by the header aiming up).
+  constexpr float STEP = 0.05f;
+  for (float t = std::min(reach, 2.5f * CANNON_CLEARANCE); t > CANNON_CLEARANCE; t -= STEP) {
+    const glm::vec3 touch = pivot + towards * t;
+    if (field.Contains(glm::vec2(touch))) return touch;
+  }
+  return pivot + towards * CANNON_CLEARANCE;
 }
 
 engine::PointerFrame BotPlayer::NextFrame(engine::Scene& scene) {
@@ -105,7 +112,7 @@ engine::PointerFrame BotPlayer::NextFrame(engine::Scene& scene) {
   }
   swapped_ = false;
   nextShotAt_ = now + rng_.Range(PACE_MIN, PACE_MAX);
-  return Tap(camera->WorldToScreen(glm::vec2(TouchFor(*shooter, aim))));
+  return Tap(camera->WorldToScreen(glm::vec2(TouchFor(*shooter, aim, SafeField::World(scene)))));
 }
 
 }  // namespace bot

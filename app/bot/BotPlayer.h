@@ -18,6 +18,7 @@
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Rect.h"
 
 namespace engine {
 class Scene;
@@ -49,8 +50,9 @@ class BotPlayer {
   bool Ready(const BallShooter& shooter) const;
   engine::PointerFrame Tap(glm::vec2 screen);
   engine::PointerFrame Idle() const;
-  // Where to touch the screen so the shot goes towards `aim`.
-  glm::vec3 TouchFor(const BallShooter& shooter, const glm::vec3& aim) const;
+  // Where to touch the screen so the shot goes towards `aim`: a point inside the play
+  // `field`, where a person's finger lands (the HUD's bands have buttons of their own).
+  glm::vec3 TouchFor(const BallShooter& shooter, const glm::vec3& aim, const engine::Rect& field) const;
 
   engine::Rng rng_;
   Phase phase_ = Phase::Looking;

@@ -155,6 +155,23 @@ TEST_F(BotPlayTest, TheBotBeatsTheBossOfEachBossLevelTheWayThatBossLosesItsLives
   }
 }
 
+// A finger aiming from a cannon by the header lands in the play field, not on the HUD's
+// buttons: level 52's cannon stands under the header, and its shots up and to the side once
+// touched the pause button, which paused the game for good.
+TEST_F(BotPlayTest, TheBotTouchesInsideThePlayFieldWhereverTheCannonStands) {
+  const nlohmann::json level = nlohmann::json::parse(
+      std::ifstream(std::string(CHAINBURST_SOURCE_DIR) + "/assets/levels/Level_52.json"));
+  ASSERT_GT(level["cannonPosition"][1].get<double>(), 1.5) << "level 52 no longer has its cannon by the header";
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Options o = Level(52, seed);
+    o.bot = true;
+    const Run run = Play(o, "top" + std::to_string(seed) + ".jsonl");
+    EXPECT_GT(run.Events("shot").size(), 20u);
+    for (const nlohmann::json& dialog : run.Events("dialog_open")) EXPECT_NE(dialog["type"], "Pause");
+  }
+}
+
 // What one level leaves behind does not reach the next: level 19 plays the same game from
 // the same seed whether or not level 6 was played before it in the same run.
 TEST_F(BotPlayTest, ALevelPlaysTheSameGameWhateverWasPlayedBeforeIt) {
