@@ -1,7 +1,10 @@
 #include "bosses/SceneObjectBuilder.h"
 
+#include <cmath>
 #include <map>
 #include <type_traits>
+
+#include <glm/trigonometric.hpp>
 
 #include <fmt/format.h>
 
@@ -29,6 +32,8 @@
 #include "shooter/QuaySung.h"
 
 namespace {
+
+constexpr const char* LAUNCHER_CLIP = "charge";
 
 template <class Manager>
 void AddManager(engine::GameObject& boss, const SceneObject& o) {
@@ -142,7 +147,24 @@ void BuildMover(engine::GameObject& button, const SceneObject& o, const SceneObj
   button.AddComponent<PointerRegion>();
   if (o.kind == "MoveCannonLeft") button.AddComponent<MoveCannonLeft>();
   if (o.kind == "MoveCannonRight") button.AddComponent<MoveCannonRight>();
-  button.GetScene().CreateObject(SceneObjectBuilder::PICTURE, &button).AddComponent<engine::Skeleton>(rigFor ? rigFor(o.kind) : nullptr);
+  engine::GameObject& picture = button.GetScene().CreateObject(SceneObjectBuilder::PICTURE, &button);
+  picture.SetLocalScale(o.Number("radius") / SceneObjectBuilder::BUTTON_PICTURE_RADIUS);
+  picture.AddComponent<engine::Skeleton>(rigFor ? rigFor(o.kind) : nullptr);
+}
+
+// The launcher's picture aims down its local y at the destination, and charges over each
+// interval between shots.
+void DressLauncher(engine::GameObject& launcher, const SceneObject& o, const SceneObjectBuilder::RigFor& rigFor) {
+  engine::GameObject& picture = launcher.GetScene().CreateObject(SceneObjectBuilder::PICTURE, &launcher);
+  picture.SetLocalPosition(glm::vec3(0));
+  const glm::vec3 towards = *o.PointOf("destination") - o.position;
+  if (towards.x != 0 || towards.y != 0) picture.SetRotationZ(glm::degrees(std::atan2(towards.y, towards.x)) + 90.0f);
+  auto& skeleton = picture.AddComponent<engine::Skeleton>(rigFor ? rigFor(o.kind) : nullptr);
+  const std::shared_ptr<engine::SkeletonRig>& rig = skeleton.Rig();
+  if (const auto length = rig ? rig->LengthOf(LAUNCHER_CLIP) : std::nullopt) {
+    skeleton.timeScale = *length / o.Number("fireRate");
+    skeleton.SetAnimation(0, LAUNCHER_CLIP, true);
+  }
 }
 
 // The moving bosses. Each is made on its own object, which rides on the boss `boss` names
@@ -290,6 +312,7 @@ SceneObjectBuilder::Placed SceneObjectBuilder::Place(engine::Scene& scene, const
   for (std::size_t i = 0; i < objects.size(); ++i) {
     const std::string_view family = SceneKinds::Find(objects[i].kind)->family;
     if (family == "obstacle" || family == "spawner") ObstacleBuilder::Build(*placed.objects[i], objects[i], byId);
+    if (objects[i].kind == "PathedProjectileSpawner") DressLauncher(*placed.objects[i], objects[i], rigFor);
     if (family == "level") buildLevelKind(*placed.objects[i], objects[i]);
   }
   // The moving bosses ride on their bosses, as the shooters do.

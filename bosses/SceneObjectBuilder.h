@@ -5,8 +5,10 @@
 // each health bar as an object with its component and a world-space filled bar of the
 // looks' bar pictures, drawn BAR_SCALE times their size over the bosses; each appearance
 // delay as an object with its component; the turret with its picture and its muzzle; each
-// cannon mover as a button (a PointerRegion on a trigger of its `radius`) with its picture;
-// the obstacles, spawners and movers by ObstacleBuilder. An object that an appearance delay
+// cannon mover as a button (a PointerRegion on a trigger of its `radius`) with its picture
+// of that reach; the obstacles, spawners and movers by ObstacleBuilder, and a picture for
+// the launcher (PathedProjectileSpawner), turned to its destination and playing "charge"
+// once per shot when its figure knows the clip. An object that an appearance delay
 // shows starts hidden. Objects are made in the file's order.
 // A moving boss (transforming, patrolling, gliding) rides on the boss it names, as a shooter
 // does, and moves that boss object; alone, it moves itself with a picture of its own.
@@ -26,7 +28,11 @@ class SceneObjectBuilder {
  public:
   static constexpr const char* PICTURE = "Picture";  // the boss's (or turret's) picture child
   static constexpr const char* MUZZLE = "Muzzle";     // the turret's muzzle child, where bullets start
-  static constexpr float MUZZLE_OFFSET = 0.4f;        // up the turret's barrel
+  // Down the turret's barrel: the turret turns its up axis away from its target, so its
+  // barrel points down its local y.
+  static constexpr float MUZZLE_OFFSET = -0.4f;
+  // A swap button's picture is drawn for this reach and scaled to the button's.
+  static constexpr float BUTTON_PICTURE_RADIUS = 0.35f;
   // The health bars are drawn this much larger than their pictures, to be read on a phone.
   static constexpr float BAR_SCALE = 1.2f;
   static constexpr int BAR_SORTING_ORDER = 10;  // over the bosses at its depth

@@ -1,6 +1,7 @@
 #include "shooter/MoveCannonButtons.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -18,7 +19,13 @@ std::vector<engine::Ref<CannonRegionMover>>& Movers() {
 
 void CannonRegionMover::Start() {
   btn = GetComponent<PointerRegion>();
-  if (PointerRegion* button = btn.Get()) button->onPointerClick.Subscribe(*this, [this](glm::vec2) { Clicked(); });
+  picture = Object().GetComponentInChildren<engine::Skeleton>();
+  if (PointerRegion* button = btn.Get()) {
+    button->onPointerClick.Subscribe(*this, [this](glm::vec2) { Clicked(); });
+    button->onMouseDown.Subscribe(*this, [this] { Show("down"); });
+    button->onMouseUp.Subscribe(*this, [this] { Show("up"); });
+  }
+  Show("idle");
   std::erase_if(Movers(), [](const engine::Ref<CannonRegionMover>& mover) { return !mover; });
   Movers().emplace_back(this);
 }
@@ -35,4 +42,12 @@ void CannonRegionMover::MoveRegionHere() {
   btn = GetComponent<PointerRegion>();
   UIEvent* region = UIEvent::instance.Get();
   if (region && btn) region->Object().SetPosition(btn->Object().Position());
+}
+
+void CannonRegionMover::Show(std::string_view clip) {
+  engine::Skeleton* figure = picture.Get();
+  // A figure without these clips (or none at all) keeps its steady look.
+  if (!figure || !figure->Rig() || !figure->Rig()->LengthOf(clip)) return;
+  figure->SetAnimation(0, clip, clip == "idle");
+  if (clip == "up") figure->AddAnimation(0, "idle", true, 0);
 }

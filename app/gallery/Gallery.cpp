@@ -25,6 +25,7 @@
 #include "looks/art/ItemArt.h"
 #include "looks/art/Palette.h"
 #include "looks/art/SwallowSprite.h"
+#include "looks/art/TurretArt.h"
 
 namespace app {
 namespace {
@@ -308,18 +309,58 @@ void ShotsPage(PageBuilder& page) {
   }
 }
 
-// Every obstacle a level places, the balloons bobbing on their strings.
+// The figures standing in the field that are not creatures: the turret turning and firing,
+// the launcher charging, the sentry firing to each side, the swap buttons pressed in turn.
+void FieldFigures(PageBuilder& page, const std::vector<Cell>& cells) {
+  ArtLibrary& art = page.Art();
+  const auto figure = [&page](std::shared_ptr<engine::SkeletonRig> rig, const Cell& cell, float size) -> engine::Skeleton& {
+    return page.Rig(std::move(rig), cell.center, std::min(1.4f, cell.size / size), Z_BALL);
+  };
+  engine::Skeleton& turret = figure(art.RigFor("QuaySung"), cells[0], engine::TurretArt::MOUNT_SIZE);
+  turret.Object().AddComponent<GallerySpinner>(40);
+  engine::Ref<engine::Skeleton> gun(&turret);
+  turret.Object().AddComponent<GalleryTicker>(1.0f, [gun](int) {
+    if (auto* t = gun.Get()) t->SetAnimation(0, "shoot", false);
+  });
+  page.CellLabel(cells[0], "turret");
+  engine::Skeleton& launcher = figure(art.RigFor("PathedProjectileSpawner"), cells[1], engine::TurretArt::MOUNT_SIZE);
+  launcher.Object().SetRotationZ(-30);
+  launcher.SetAnimation(0, "charge", true);
+  page.CellLabel(cells[1], "launcher");
+  engine::Skeleton& sentry = figure(art.RigFor("SpriteBan"), cells[2], engine::TurretArt::SENTRY_SIZE.y);
+  GalleryLabel& sentryLabel = page.CellLabel(cells[2], "sentry: ");
+  page.Root().AddComponent<GalleryRigCycler>(sentry, std::vector<std::string>{"idle", "shoot", "shoott", "shootp", "caution"}, 1.2f,
+                                             &sentryLabel);
+  const char* buttons[] = {"MoveCannonLeft", "MoveCannonRight"};
+  for (int side = 0; side < 2; ++side) {
+    const Cell& cell = cells[static_cast<std::size_t>(3 + side)];
+    engine::Ref<engine::Skeleton> pad(&figure(art.RigFor(buttons[side]), cell, engine::TurretArt::BUTTON_SIZE));
+    // Pressed in turn: one goes down as the other comes up.
+    page.Root().AddComponent<GalleryTicker>(0.8f, [pad, side](int n) {
+      if (auto* p = pad.Get()) {
+        const bool down = n % 2 == side;
+        p->SetAnimation(0, down ? "down" : "up", false);
+        if (!down) p->AddAnimation(0, "idle", true, 0);
+      }
+    });
+    page.CellLabel(cell, side == 0 ? "button left" : "button right");
+  }
+}
+
+// Every obstacle a level places, the balloons bobbing on their strings, then the figures
+// of the turret, the launcher, the sentry and the swap buttons.
 void ObstaclesPage(PageBuilder& page) {
   ArtLibrary& art = page.Art();
   std::vector<std::string> pieces;
   for (const std::string& name : art.SpriteNames())
     if (name.rfind("obstacle/", 0) == 0) pieces.push_back(name);
-  const auto cells = Grid(4, 3);
+  const auto cells = Grid(4, 4);
   for (std::size_t k = 0; k < pieces.size() && k < cells.size(); ++k) {
     GameObject& shown = page.Picture(art.GetSprite(pieces[k]), cells[k], Z_BALL, 1.4f).Object();
     if (pieces[k] == "obstacle/icebomb/fuse") shown.AddComponent<GallerySpinner>(90);
     page.CellLabel(cells[k], pieces[k].substr(9));
   }
+  FieldFigures(page, std::vector<Cell>(cells.begin() + static_cast<std::ptrdiff_t>(pieces.size()), cells.end()));
 }
 
 void InterfacePage(PageBuilder& page) {

@@ -3,7 +3,9 @@
 // moves (balls rolling, effects replaying, rigs cycling through their animations, the time
 // bomb counting down, the hole's moods changing, pick-up tokens bobbing), one page per boss
 // creature with every clip playing at once and the creature under its emptying health
-// bar, a page of the boss projectiles, laser, hit bursts and bars, then one page per
+// bar, a page of the boss projectiles, laser, hit bursts and bars, a page of the obstacles
+// with the turret (turning and firing), the launcher, the sentry and the swap buttons
+// (pressed in turn), then one page per
 // backdrop showing a level's look (path, rolling chain with its pusher, trace marker, hole
 // swallowing a ball now and then, and cannon).
 //

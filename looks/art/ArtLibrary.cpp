@@ -5,12 +5,14 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
+#include "chain/SceneObjects.h"
 #include "engine/raster/ArtScale.h"
 #include "looks/art/BackdropArt.h"
 #include "looks/art/BallArt.h"
 #include "looks/art/BossRigs.h"
 #include "looks/art/CannonFaceArt.h"
 #include "looks/art/EffectArt.h"
+#include "looks/art/FieldRigs.h"
 #include "looks/art/HandArt.h"
 #include "looks/art/HoleArt.h"
 #include "looks/art/IceArt.h"
@@ -22,6 +24,7 @@
 #include "looks/art/ShotArt.h"
 #include "looks/art/SpecialBallArt.h"
 #include "looks/art/TraceArt.h"
+#include "looks/art/TurretArt.h"
 #include "looks/art/UiArt.h"
 
 namespace engine {
@@ -72,6 +75,27 @@ ArtLibrary::ArtLibrary() {
   // The play field's obstacles.
   for (const ObstacleArt::Piece& piece : ObstacleArt::Pieces())
     AddSprite(piece.name, [piece] { return MakeSprite(piece.name, piece.paint(piece.variant), piece.size); });
+  RegisterFieldGuns();
+}
+
+void ArtLibrary::RegisterFieldGuns() {
+  using Art = TurretArt;
+  const std::tuple<const char*, Raster (*)(), glm::vec2> parts[] = {
+      {"turret/mount", Art::TurretMount, glm::vec2(Art::MOUNT_SIZE)}, {"turret/gun", Art::TurretGun, glm::vec2(Art::MOUNT_SIZE)},
+      {"launcher/mount", Art::LauncherMount, glm::vec2(Art::MOUNT_SIZE)}, {"launcher/tube", Art::LauncherTube, glm::vec2(Art::MOUNT_SIZE)},
+      {"sentry", Art::Sentry, Art::SENTRY_SIZE}};
+  for (const auto& [name, paint, size] : parts)
+    AddSprite(name, [name = std::string(name), paint = paint, size = size] { return MakeSprite(name, paint(), size); });
+  // The flash bursts from the muzzle, so its pivot is there, near the picture's top.
+  AddSprite("turret/flash", [] { return MakeSprite("turret/flash", Art::Flash(), glm::vec2(Art::FLASH_SIZE), {0.5f, 0.88f}); });
+  const std::pair<const char*, std::uint32_t> lights[] = {
+      {"turret/light", 0xFF3A2A}, {"launcher/light", 0xFF5AD8}, {"sentry/eye", 0x5AE8FF}, {"button/ring", 0xA8E0FF}};
+  for (const auto& [name, rgb] : lights)
+    AddSprite(name, [name = std::string(name), rgb = rgb] { return MakeSprite(name, Art::Glow(Color::Rgb(rgb)), glm::vec2(Art::GLOW_SIZE)); });
+  for (const bool right : {false, true}) {
+    const std::string name = right ? "button/right" : "button/left";
+    AddSprite(name, [name, right] { return MakeSprite(name, Art::Button(right), glm::vec2(Art::BUTTON_SIZE)); });
+  }
 }
 
 void ArtLibrary::AddSprite(std::string name, std::function<Sprite()> make) {
@@ -372,7 +396,28 @@ std::string_view ArtLibrary::BossFamilyOf(std::string_view kind) {
 
 std::shared_ptr<SkeletonRig> ArtLibrary::RigFor(std::string_view kind) {
   const std::string_view family = BossFamilyOf(kind);
-  return family.empty() ? nullptr : Boss(family);
+  return family.empty() ? FieldRigFor(kind) : Boss(family);
+}
+
+std::shared_ptr<SkeletonRig> ArtLibrary::FieldRigFor(std::string_view kind) {
+  std::string look;
+  if (kind == "QuaySung") look = "turret";
+  if (kind == "PathedProjectileSpawner") look = "launcher";
+  if (kind == "MoveCannonLeft") look = "button/left";
+  if (kind == "MoveCannonRight") look = "button/right";
+  if (const SceneKind* known = SceneKinds::Find(kind); known && std::string_view(known->family) == "shooter") look = "sentry";
+  if (look.empty()) return nullptr;
+  if (auto it = fieldRigs_.find(look); it != fieldRigs_.end()) return it->second;
+  std::shared_ptr<SkeletonRig> rig;
+  if (look == "turret")
+    rig = std::make_shared<TurretRig>(GetSprite("turret/mount"), GetSprite("turret/gun"), GetSprite("turret/flash"), GetSprite("turret/light"));
+  else if (look == "launcher")
+    rig = std::make_shared<LauncherRig>(GetSprite("launcher/mount"), GetSprite("launcher/tube"), GetSprite("launcher/light"));
+  else if (look == "sentry")
+    rig = std::make_shared<SentryRig>(GetSprite("sentry"), GetSprite("sentry/eye"));
+  else
+    rig = std::make_shared<SwapButtonRig>(GetSprite(look), GetSprite("button/ring"));
+  return fieldRigs_.emplace(look, rig).first->second;
 }
 
 Rect ArtLibrary::PlayField() {

@@ -90,6 +90,18 @@
 // | bar/fill                     | 1.34 x 0.14 | the bar's red fill; centred on the frame it covers    |
 // |                              |             | the slot (fill it from the left)                      |
 // | cannon/cryface               | 0.8         | crying face shown in front of a laser-hit cannon      |
+// | turret/mount, launcher/mount | 0.9         | the riveted mounts the turret and the launcher turn   |
+// |                              |             | on, drawn upright (TurretArt)                         |
+// | turret/gun                   | 0.9         | the turret's gun, barrel down to its muzzle at -0.4   |
+// | turret/flash                 | 0.42        | its muzzle flash, pivot at the muzzle; additive       |
+// | turret/light                 | 0.5         | red warning light; additive                           |
+// | launcher/tube                | 0.9         | the launcher's mortar tube, mouth down at -0.24       |
+// | launcher/light               | 0.5         | the pink light charging in its mouth; additive        |
+// | sentry                       | 0.62 x 0.8  | the stone totem of a boss shooter standing alone      |
+// | sentry/eye                   | 0.5         | the cyan light of its eye; additive                   |
+// | button/left, button/right    | 0.84        | the cannon's swap buttons: a blue pad with an arrow,  |
+// |                              |             | reach 0.35                                            |
+// | button/ring                  | 0.5         | the pale light pulsing round a button; additive       |
 //
 // Sequences (frames at 24 per second unless said)
 // | name                         | size  | frames | what                                       |
@@ -112,7 +124,10 @@
 //
 // Rigs: Cannon() (skins 1 to 4, see CannonRig), Pusher() (see PusherRig) and the boss
 // creatures by family name, Boss("boss/slime") and the others of BossRigs.h; RigFor(kind)
-// gives the creature of a boss kind by its name ("BossManager", ...). Paths are painted
+// gives the creature of a boss kind by its name ("BossManager", ...) and the figure of the
+// other kinds of scene object that have one (FieldRigs: the turret "QuaySung", the
+// launcher "PathedProjectileSpawner", the swap buttons "MoveCannonLeft" and
+// "MoveCannonRight", and the sentry of every boss shooter kind). Paths are painted
 // per level by PaintPath. Balls are drawn from Ball() looks with BallSprite.
 #include <functional>
 #include <map>
@@ -173,7 +188,8 @@ class ArtLibrary {
   // The families, in the order of BossRigs.h.
   static const std::vector<std::string>& BossFamilies();
   // The creature that draws a boss of manager kind `kind` ("BossManager", "BossManager2",
-  // ...); null for a kind that is not a boss.
+  // ...), or the figure of a turret, launcher, swap button or boss shooter kind; null for
+  // any other kind.
   std::shared_ptr<SkeletonRig> RigFor(std::string_view kind);
   // The family of a boss kind; empty for a kind that is not a boss.
   static std::string_view BossFamilyOf(std::string_view kind);
@@ -195,6 +211,9 @@ class ArtLibrary {
   void RegisterItems();
   void RegisterPraise();
   void RegisterShots();
+  void RegisterFieldGuns();
+  // The figure of a scene object kind that is not a boss; null for none.
+  std::shared_ptr<SkeletonRig> FieldRigFor(std::string_view kind);
 
   std::map<std::string, std::function<Sprite()>, std::less<>> spriteMakers_;
   std::map<std::string, std::function<SpriteSequence()>, std::less<>> sequenceMakers_;
@@ -205,6 +224,7 @@ class ArtLibrary {
   std::shared_ptr<CannonRig> cannon_;
   std::shared_ptr<PusherRig> pusher_;
   std::map<std::string, std::shared_ptr<BossRig>, std::less<>> bosses_;
+  std::map<std::string, std::shared_ptr<SkeletonRig>, std::less<>> fieldRigs_;  // by the name of its look
 };
 
 }  // namespace engine

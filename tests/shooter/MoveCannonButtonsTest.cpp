@@ -2,6 +2,7 @@
 // a press on a button never fires.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Skeleton.h"
 #include "engine/physics/CircleCollider.h"
 #include "shooter/MoveCannonButtons.h"
 #include "shooter/UIEvent.h"
@@ -59,6 +60,45 @@ TEST_F(MoveCannonButtonsTest, APressThatEndsOffTheButtonMovesNothing) {
   up.position = camera->WorldToScreen(glm::vec2(1.5f, 1.5f));
   Step(up);
   EXPECT_EQ(Region(), before);
+}
+
+class PadRig : public engine::SkeletonRig {
+ public:
+  const std::vector<engine::RigAnimation>& Animations() const override {
+    static const std::vector<engine::RigAnimation> clips = {{"idle", 1}, {"down", 0.1f}, {"up", 0.2f}};
+    return clips;
+  }
+  void Draw(engine::Painter&, const engine::Skeleton&) override {}
+};
+
+TEST_F(MoveCannonButtonsTest, ThePictureRestsGoesDownWhilePressedAndComesBackUp) {
+  const glm::vec3 left{-1.3f, -2.6f, 0};
+  MoveCannonLeft& mover = Button<MoveCannonLeft>(left);
+  engine::Skeleton& pad = scene->CreateObject("Picture", &mover.Object()).AddComponent<engine::Skeleton>(std::make_shared<PadRig>());
+  Ready();
+  EXPECT_EQ(mover.picture.Get(), &pad);
+  const auto playing = [&pad] { return pad.Current(0) ? pad.Current(0)->Name() : ""; };
+  EXPECT_EQ(playing(), "idle");
+  Step(Held(left, true));
+  EXPECT_EQ(playing(), "down");
+  Seconds(0.5, Held(left));
+  EXPECT_EQ(playing(), "down") << "held down for as long as the press lasts";
+  engine::PointerFrame up;
+  up.wentUp = true;
+  up.position = camera->WorldToScreen(glm::vec2(left));
+  Step(up);
+  EXPECT_EQ(playing(), "up");
+  Seconds(0.3);
+  EXPECT_EQ(playing(), "idle");
+}
+
+TEST_F(MoveCannonButtonsTest, AButtonWithoutAPictureStillWorks) {
+  const glm::vec3 right{1.3f, -2.6f, 0};
+  MoveCannonRight& mover = Button<MoveCannonRight>(right);
+  Ready();
+  EXPECT_FALSE(mover.picture);
+  Tap(right);
+  EXPECT_EQ(Region(), right);
 }
 
 }  // namespace

@@ -77,6 +77,13 @@ std::map<std::string, Expected> DocumentedSprites() {
   names["bar/frame"] = {{1.5f, 0.26f}, 0.8};
   names["bar/fill"] = {{1.34f, 0.14f}, 0.9};
   names["cannon/cryface"] = {glm::vec2(0.8f), 0.3};
+  names["turret/mount"] = names["launcher/mount"] = {glm::vec2(0.9f), 0.3};
+  names["turret/gun"] = {glm::vec2(0.9f), 0.08};
+  names["launcher/tube"] = {glm::vec2(0.9f), 0.08};
+  names["turret/flash"] = {glm::vec2(0.42f), 0.1};
+  for (const char* light : {"turret/light", "launcher/light", "sentry/eye", "button/ring"}) names[light] = {glm::vec2(0.5f), 0.3};
+  names["sentry"] = {{0.62f, 0.8f}, 0.3};
+  names["button/left"] = names["button/right"] = {glm::vec2(0.84f), 0.5};
   return names;
 }
 

@@ -158,7 +158,8 @@ TEST(BossRigs, EveryBossKindHasItsOwnCreature) {
     SCOPED_TRACE(kind.name);
     const auto rig = art.RigFor(kind.name);
     if (std::string_view(kind.family) != "boss") {
-      EXPECT_FALSE(rig);
+      // Turrets, buttons and shooters standing alone have figures of their own (FieldRigs).
+      EXPECT_FALSE(std::dynamic_pointer_cast<BossRig>(rig));
       continue;
     }
     ++bosses;
