@@ -37,7 +37,7 @@ TARGET = {
 
 # How --tune searches.
 TUNE = {
-    "speed": (0.15, 1.6),      # the chains' speed is bisected within this range ...
+    "speed": (0.2, 1.0),       # the chains' speed is bisected within this range ...
     "speed_decimals": 2,       # ... in steps of this many decimals
     "tolerance": 0.08,         # until the win rate is this close to the target
     "rounds": 6,               # or this many rounds were played

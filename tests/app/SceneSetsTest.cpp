@@ -177,16 +177,13 @@ TEST_F(SceneSetsTest, EveryObjectStandsClearOfAPathUnderTheReservedTop) {
   }
 }
 
-// Every kind of scene object is placed by a shipped level or a scene set, so none is left
-// for no level to use.
-TEST_F(SceneSetsTest, TogetherWithTheShippedLevelsTheSetsPlaceEveryKind) {
+// Every kind of scene object is placed by a shipped level, so none is built for no level to use.
+TEST_F(SceneSetsTest, EveryKindIsPlacedByAShippedLevel) {
   std::set<std::string> placed;
-  for (const auto& file : SetFiles())
-    for (const json& object : Read(file)) placed.insert(object.value("kind", ""));
   for (const auto& entry : std::filesystem::directory_iterator(CHAINBURST_SOURCE_DIR "/assets/levels"))
     for (const json& object : Read(entry.path()).value("scene", json::array())) placed.insert(object.value("kind", ""));
   for (const SceneKind& kind : SceneKinds::All())
-    EXPECT_TRUE(placed.count(kind.name)) << kind.name << " is in no shipped level and no scene set";
+    EXPECT_TRUE(placed.count(kind.name)) << kind.name << " is in no shipped level";
 }
 
 // The README gives a line to each set, and to no set that is not there.

@@ -1,5 +1,5 @@
 // The map's marks in the window build at four screen shapes, over two hundred levels (the
-// game's own, repeated, some made hard, one broken): where the meadow meets the desert and
+// game's own, some more made hard, one broken): where the meadow meets the desert and
 // around levels 100 to 120, where the candy gives way to the forest, every hard and boss
 // level on screen shows its badge drawn in its own colours over the ground. The pictures
 // are written for looking at (CHAINBURST_SCREENSHOTS keeps them).
@@ -10,6 +10,8 @@
 #include <iterator>
 #include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "kit/scenes/CUtils.h"
 #include "kit/store/LevelController.h"
@@ -28,20 +30,28 @@ const MarksShape MARKS_SHAPES[] = {
     {"720x1280", {720, 1280}}, {"1080x2400", {1080, 2400}}, {"1536x2048", {1536, 2048}}, {"540x960", {540, 960}}};
 
 constexpr int MARKS_LEVELS = 200;
-const std::set<int> HARD_LEVELS{19, 22, 23, 102, 104, 109, 112, 117};
+const std::set<int> MORE_HARD_LEVELS{19, 22, 23, 102, 104, 109, 112, 117};
 constexpr int MARKS_BROKEN = 111;
 
-// The game's levels round and round; a hard one gets the field, the broken one a bad value.
-void FillMarkedLevels(const std::filesystem::path& folder) {
+// The game's levels (round and round while there are fewer than 200), a few more made hard,
+// the broken one given a bad value; the hard levels of what was written.
+std::set<int> FillMarkedLevels(const std::filesystem::path& folder) {
   const std::filesystem::path shipped = CHAINBURST_SOURCE_DIR "/assets/levels";
   const int own = LevelFiles::Count(shipped);
+  std::set<int> hard;
   for (int level = 1; level <= MARKS_LEVELS; ++level) {
     std::ifstream in(LevelFiles::File(shipped, (level - 1) % own + 1));
     std::string text(std::istreambuf_iterator<char>(in), {});
-    if (HARD_LEVELS.contains(level)) text.insert(text.find('{') + 1, R"("hard": true,)");
-    if (level == MARKS_BROKEN) text.insert(text.find('{') + 1, R"("hard": 1,)");
+    const bool shippedHard = nlohmann::json::parse(text).value("hard", false);
+    if (level == MARKS_BROKEN) {
+      text.insert(text.find('{') + 1, R"("hard": 1,)");
+    } else if (shippedHard || MORE_HARD_LEVELS.contains(level)) {
+      if (!shippedHard) text.insert(text.find('{') + 1, R"("hard": true,)");
+      hard.insert(level);
+    }
     std::ofstream(LevelFiles::File(folder, level)) << text;
   }
+  return hard;
 }
 
 class MapMarksWindowTest : public ::testing::TestWithParam<MarksShape> {
@@ -62,7 +72,7 @@ std::optional<glm::ivec2> BadgeOnScreen(flowtest::GameWindow& game, engine::Game
 
 TEST_P(MapMarksWindowTest, HardAndBossLevelsShowTheirBadgesAtTheSeamsOfTheThemes) {
   const MarksShape shape = GetParam();
-  FillMarkedLevels(levels.Path());
+  const std::set<int> hardLevels = FillMarkedLevels(levels.Path());
   for (const int unlocked : {21, 110}) {
     const std::string where = std::string(shape.name) + " at level " + std::to_string(unlocked);
     engine::testing::TempDir data;
@@ -83,7 +93,7 @@ TEST_P(MapMarksWindowTest, HardAndBossLevelsShowTheirBadgesAtTheSeamsOfTheThemes
     for (int level = 1; level <= MARKS_LEVELS; ++level) {
       engine::GameObject* button = game.Find("Level_" + std::to_string(level));
       ASSERT_NE(button, nullptr) << where << ": level " << level;
-      EXPECT_EQ(button->FindChild("HardBadge") != nullptr, HARD_LEVELS.contains(level)) << where << ": level " << level;
+      EXPECT_EQ(button->FindChild("HardBadge") != nullptr, hardLevels.contains(level)) << where << ": level " << level;
       if (level == MARKS_BROKEN) {
         EXPECT_EQ(button->FindChild("BossBadge"), nullptr) << where << ": a boss level the loader refuses";
       }
