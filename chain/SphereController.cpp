@@ -423,7 +423,10 @@ void SphereController::OnSphereDestroyed(Sphere& sphere) {
 
 void SphereController::ReportIfCleared() {
   if (!completeSpawning || cleared_ || !lastRemoved_) return;
-  if (!spheres.empty() && spheres.size() != listStones.size() + 1) return;
+  // Stones never explode and pushers only push: a path holding nothing else is cleared, with
+  // or without its pusher (it may have rolled into the hole ahead of the stones).
+  const auto inert = [](const Sphere* s) { return s->type == Type::Stone || s->type == Type::Pusher; };
+  if (!std::all_of(spheres.begin(), spheres.end(), [&](const auto& s) { return s && inert(s.Get()); })) return;
   cleared_ = true;
   GiveComplimentOnComplete(lastRemoved_->position, lastRemoved_->pathIndex);
   if (ChainOutlet* outlet = ChainOutlet::current) outlet->OnCompletePath(index);

@@ -30,9 +30,9 @@ CURVE = {
 TARGET = {
     "early_levels": 10,
     "early_rate": 0.95,
-    "line_from": (11, 0.88),
+    "line_from": (11, 0.86),
     "line_to": (200, 0.50),       # levels past its end keep its last rate
-    "boss_or_hard_less": 0.12,
+    "boss_or_hard_less": 0.10,
 }
 
 # How --tune searches.

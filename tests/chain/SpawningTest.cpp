@@ -267,6 +267,26 @@ TEST_F(SpawningTest, ThePathIsNotClearedBeforeEveryWaveIsSpawned) {
   EXPECT_EQ(fake->clearedPaths, std::vector<int>{0});
 }
 
+// Stones never explode: a path left with stones alone is cleared, whether its pusher is still
+// behind them or has gone into the hole before them (a level once waited for ever on that).
+class StonesLeftTest : public SpawningTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StonesLeftTest, StonesLeftAloneClearThePathWithOrWithoutThePusher) {
+  const bool pusherGone = GetParam();
+  Build(Level({Winding(60)}, {Listed("1 s s")}));
+  ASSERT_TRUE(StepUntil([&] { return Chain().completeSpawning; }, 10));
+  if (pusherGone)
+    for (Sphere* s : Balls())
+      if (s->type == SphereKind::Pusher) s->MyDestroy();
+  EXPECT_TRUE(fake->clearedPaths.empty());
+  for (Sphere* s : Balls())
+    if (s->type != SphereKind::Stone && s->type != SphereKind::Pusher) s->MyDestroy();
+  EXPECT_EQ(fake->clearedPaths, std::vector<int>{0});
+}
+
+INSTANTIATE_TEST_SUITE_P(Pusher, StonesLeftTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Gone" : "Behind"; });
+
 TEST_F(SpawningTest, TheLastBallOfAColourTakesItsRecordAway) {
   Build(Level({Winding(60)}, {Listed("1 2 2 h")}));
   ASSERT_TRUE(StepUntil([&] { return Chain().completeSpawning; }, 10));

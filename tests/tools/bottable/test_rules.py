@@ -102,12 +102,12 @@ class CurveRules(unittest.TestCase):
 
 class Targets(unittest.TestCase):
     def test_the_target_formula(self):
-        cases = [(1, False, 0.95), (10, False, 0.95), (10, True, 0.83), (11, False, 0.88),
-                 (200, False, 0.50), (200, True, 0.38), (250, False, 0.50)]
+        cases = [(1, False, 0.95), (10, False, 0.95), (10, True, 0.85), (11, False, 0.86),
+                 (200, False, 0.50), (200, True, 0.40), (250, False, 0.50)]
         for level, special, expected in cases:
             with self.subTest(level=level, special=special):
                 self.assertAlmostEqual(rules.target_rate(level, special), expected)
-        self.assertAlmostEqual(rules.target_rate(105, False), 0.88 - 0.38 * 94 / 189, places=4)
+        self.assertAlmostEqual(rules.target_rate(105, False), 0.86 - 0.36 * 94 / 189, places=4)
         rates = [rules.target_rate(n, False) for n in range(11, 201)]
         self.assertEqual(rates, sorted(rates, reverse=True))
 
