@@ -423,8 +423,8 @@ void SphereController::OnSphereDestroyed(Sphere& sphere) {
 
 void SphereController::ReportIfCleared() {
   if (!completeSpawning || cleared_ || !lastRemoved_) return;
-  // Stones never explode and pushers only push: a path holding nothing else is cleared, with
-  // or without its pusher (it may have rolled into the hole ahead of the stones).
+  // Stones never explode and pushers only push: a path holding nothing else is cleared,
+  // however many pushers are left (none, or one per wave still behind the stones).
   const auto inert = [](const Sphere* s) { return s->type == Type::Stone || s->type == Type::Pusher; };
   if (!std::all_of(spheres.begin(), spheres.end(), [&](const auto& s) { return s && inert(s.Get()); })) return;
   cleared_ = true;

@@ -267,8 +267,8 @@ TEST_F(SpawningTest, ThePathIsNotClearedBeforeEveryWaveIsSpawned) {
   EXPECT_EQ(fake->clearedPaths, std::vector<int>{0});
 }
 
-// Stones never explode: a path left with stones alone is cleared, whether its pusher is still
-// behind them or has gone into the hole before them (a level once waited for ever on that).
+// Stones never explode: a path left with stones alone is cleared whatever pushers are left
+// behind them, one or none (the rule once counted exactly one).
 class StonesLeftTest : public SpawningTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(StonesLeftTest, StonesLeftAloneClearThePathWithOrWithoutThePusher) {
