@@ -97,7 +97,12 @@ int RemoveStaleRunFolders(const std::filesystem::path& tempFolder) {
     if (!entry.is_directory(ignored) || entry.is_symlink(ignored)) continue;
     bool stale = false;
     std::optional<FolderLock> lock;
-    if (std::filesystem::exists(entry.path() / FolderLock::FILE_NAME, ignored)) {
+    const std::filesystem::path lockFile = entry.path() / FolderLock::FILE_NAME;
+    if (std::filesystem::exists(lockFile, ignored)) {
+      // A run that has just made its folder may not hold its lock yet: taking it then would
+      // shut that run out of its own folder.
+      const auto made = std::filesystem::last_write_time(lockFile, ignored);
+      if (ignored || now - made < std::chrono::minutes(1)) continue;
       FolderLock::Attempt attempt = FolderLock::Take(entry.path());
       lock = std::move(attempt.lock);
       stale = lock.has_value();

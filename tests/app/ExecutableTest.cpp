@@ -208,10 +208,14 @@ TEST_F(ExecutableFilesTest, StaleThrowawayFoldersOfKilledRunsAreRemoved) {
   const auto stale = dir / "tmp" / "chainburst-run-AAAAAA";
   const auto live = dir / "tmp" / "chainburst-run-BBBBBB";
   const auto other = dir / "tmp" / "someone-else-CCCCCC";
-  for (const auto& folder : {stale, live, other}) {
+  // A run starting beside this one: its folder and lock file are made, its lock not yet taken.
+  const auto starting = dir / "tmp" / "chainburst-run-DDDDDD";
+  for (const auto& folder : {stale, live, other, starting}) {
     std::filesystem::create_directory(folder);
     std::ofstream(folder / app::FolderLock::FILE_NAME) << "";
   }
+  std::filesystem::last_write_time(stale / app::FolderLock::FILE_NAME,
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
   auto held = app::FolderLock::Take(live);
   ASSERT_TRUE(held.lock);
   const ProcessRun run = RunWithStreams("--headless --level 1 --seed 1 --max-seconds 5", "TMPDIR=" + Dir("tmp"));
@@ -219,9 +223,11 @@ TEST_F(ExecutableFilesTest, StaleThrowawayFoldersOfKilledRunsAreRemoved) {
   EXPECT_FALSE(std::filesystem::exists(stale));
   EXPECT_TRUE(std::filesystem::exists(live)) << "a live run's folder stays";
   EXPECT_TRUE(std::filesystem::exists(other));
+  EXPECT_TRUE(std::filesystem::exists(starting)) << "a starting run's folder stays";
   // The run removed its own folder too.
   int left = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir / "tmp")) left += entry.path() != live && entry.path() != other;
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "tmp"))
+    left += entry.path() != live && entry.path() != other && entry.path() != starting;
   EXPECT_EQ(left, 0);
 }
 
