@@ -70,6 +70,12 @@ def level_dict(r, variant):
     level["attacks"] = waves.make(r)
     if "scene" in r:
         level["scene"] = scenes.place(scenes.load(r["scene"], r["level"]), paths, r["level"])
+        if "bossLives" in r:
+            bosses = [o for o in level["scene"] if str(o.get("kind", "")).startswith("BossManager")]
+            if not bosses:
+                raise recipes.RecipeError(r["level"], "bossLives", "the scene has no boss")
+            for boss in bosses:
+                boss["lives"] = r["bossLives"]
     return level
 
 

@@ -6,7 +6,7 @@ from . import shapes
 
 FIELDS = {"level", "seed", "shape", "cannon", "backdrop", "speed", "colours", "waves", "balls", "delay", "listed",
           "awkward", "score", "targetsPercent", "timer", "scene", "hard", "reserveTop", "maxSameBalls",
-          "sameBallCoef", "itemConfig"}
+          "sameBallCoef", "itemConfig", "bossLives"}
 AWKWARD = {"hidden": "numHidden", "black": "numBlack", "ghost": "numGhost", "stone": "numStone", "bomb": None,
            "ice": None, "iceLayers": None}
 CANNONS = ("centre", "bottom", "top", "slide")
@@ -80,6 +80,10 @@ def read(r):
         _number(out["timer"], level, "timer.seconds", 1, 3600, whole=True, value=out["timer"].get("seconds"))
     if "scene" in out and not isinstance(out["scene"], (str, list)):
         raise RecipeError(level, "scene", "must be a scene's name or a list of scene objects")
+    if "bossLives" in out:
+        if "scene" not in out:
+            raise RecipeError(level, "bossLives", "needs a scene with a boss")
+        _number(out, level, "bossLives", 1, 1000, whole=True)
     _read_shape(out, level)
     return out
 

@@ -122,6 +122,21 @@ class SceneTest(unittest.TestCase):
         with open(os.path.join(scene.SCENES_DIR, "obstacles_easy.json")) as f:
             self.assertEqual(level["scene"], json.load(f))
 
+    def test_boss_lives_are_set_on_the_scenes_bosses_and_refused_without_a_boss(self):
+        top = dict(reserveTop=True, cannon="bottom")
+        objects = [{"kind": "BossManager", "id": "slime", "position": [0, 2.2], "lives": 5},
+                   {"kind": "HealthBoss", "position": [0, 2.52]}]
+        level = generate.level_dict(recipe.read(base("serpentine", scene=objects, bossLives=11, **top)), 0)
+        self.assertEqual([o.get("lives") for o in level["scene"]], [11, None])
+        self.assertEqual(objects[0]["lives"], 5)
+        with self.assertRaisesRegex(recipe.RecipeError, "level 50: bossLives: the scene has no boss"):
+            generate.level_dict(recipe.read(base("serpentine", scene="obstacles_easy", bossLives=3, **top)), 0)
+        for bad in (0, 2.5, "9"):
+            with self.assertRaisesRegex(recipe.RecipeError, "level 50: bossLives"):
+                recipe.read(base("serpentine", scene=objects, bossLives=bad, **top))
+        with self.assertRaisesRegex(recipe.RecipeError, "level 50: bossLives: needs a scene"):
+            recipe.read(base("serpentine", bossLives=4))
+
     def test_path_points_land_on_the_shown_path_and_chain_touched_kinds_may_stand_there(self):
         level = self.level([
             {"kind": "QuaySung", "id": "gun", "position": [0, -1.3], "bullet": "Ball1", "touchX": 0, "touchY": -2.6,
