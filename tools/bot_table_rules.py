@@ -33,6 +33,7 @@ TARGET = {
     "line_from": (11, 0.86),
     "line_to": (200, 0.50),       # levels past its end keep its last rate
     "boss_or_hard_less": 0.10,
+    "special_from": 31,           # the first bosses are lessons: tuned as their neighbours
 }
 
 # How --tune searches.
@@ -55,7 +56,7 @@ def target_rate(level, special):
     else:
         (a, ra), (b, rb) = t["line_from"], t["line_to"]
         rate = ra + (rb - ra) * (min(level, b) - a) / (b - a)
-    if special:
+    if special and level >= t["special_from"]:
         rate -= t["boss_or_hard_less"]
     return round(rate, 4)
 

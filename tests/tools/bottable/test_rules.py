@@ -102,11 +102,11 @@ class CurveRules(unittest.TestCase):
 
 class Targets(unittest.TestCase):
     def test_the_target_formula(self):
-        cases = [(1, False, 0.95), (10, False, 0.95), (10, True, 0.85), (11, False, 0.86),
+        cases = [(1, False, 0.95), (10, False, 0.95), (10, True, 0.95), (11, False, 0.86), (30, True, 0.86 - 0.36 * 19 / 189), (31, True, 0.86 - 0.36 * 20 / 189 - 0.10),
                  (200, False, 0.50), (200, True, 0.40), (250, False, 0.50)]
         for level, special, expected in cases:
             with self.subTest(level=level, special=special):
-                self.assertAlmostEqual(rules.target_rate(level, special), expected)
+                self.assertAlmostEqual(rules.target_rate(level, special), expected, places=4)
         self.assertAlmostEqual(rules.target_rate(105, False), 0.86 - 0.36 * 94 / 189, places=4)
         rates = [rules.target_rate(n, False) for n in range(11, 201)]
         self.assertEqual(rates, sorted(rates, reverse=True))
