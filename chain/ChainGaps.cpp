@@ -46,6 +46,14 @@ void SphereController::ArrangeSpheres(bool isExploding) {
   }
 }
 
+void SphereController::KeepRearRunRolling() {
+  if (!completeSpawning || spheres.empty()) return;
+  Sphere* last = spheres.back().Get();
+  if (!last || last->status != Sphere::Status::Moving) return;
+  if (last->GetHead()->speed != 0) return;
+  SetRunMotion(*last, defaultSpeed, 1);
+}
+
 void SphereController::Stop(Sphere& sphere) { SetRunMotion(sphere, 0, 0); }
 
 void SphereController::DoReverse(Sphere& sphere) { SetRunMotion(sphere, Sphere::REVERSE_SPEED, -1); }

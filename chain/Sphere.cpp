@@ -118,10 +118,12 @@ Sphere* Sphere::GetPrevious(int index) const {
   return chain->spheres[static_cast<std::size_t>(index + 1)].Get();
 }
 
-glm::vec3 Sphere::Destination() const {
+glm::vec3 Sphere::Destination() const { return DestinationFor(direction_); }
+
+glm::vec3 Sphere::DestinationFor(int heading) const {
   const Waypoints& path = Path();
   if (path.Empty()) return Location();
-  const int i = std::clamp(direction_ == 1 ? pathIndex + 1 : pathIndex, 0, path.Count() - 1);
+  const int i = std::clamp(heading == 1 ? pathIndex + 1 : pathIndex, 0, path.Count() - 1);
   return path[i];
 }
 
@@ -226,24 +228,28 @@ bool Sphere::UpdateLeaderPosition(float value) {
   const Waypoints& path = Path();
   const int n = path.Count();
   if (n < 2) return false;
-  const float step = engine::Time::deltaTime * value;
+  // A run can be left with a backward speed (a join undoing a push the run ahead had
+  // already lost to a stop); it then rolls back along the path, never off it.
+  const float signedStep = engine::Time::deltaTime * value;
+  const int heading = signedStep < 0 ? -direction_ : direction_;
+  const float step = std::abs(signedStep);
   const glm::vec3 position = Location();
-  float rem = step - glm::length(position - Destination());
+  float rem = step - glm::length(position - DestinationFor(heading));
   if (rem > 0) {
-    pathIndex += direction_;
+    pathIndex += heading;
     int i = pathIndex;
     for (;;) {
       if (i < 1 || i >= n - 1) {
         i = pathIndex;
         break;
       }
-      // The ball now crosses segment i (from one end or the other, by its direction).
+      // The ball now crosses segment i (from one end or the other, by its heading).
       rem -= path.SegmentLength(i);
       if (rem <= 0 || i == n - 2) {
         pathIndex = i;
         break;
       }
-      i += direction_;
+      i += heading;
     }
     if (i >= n - 1) {
       isFallingHole = true;
@@ -252,7 +258,7 @@ bool Sphere::UpdateLeaderPosition(float value) {
     }
     if (pathIndex < 0) pathIndex = 0;
   }
-  PlaceAt(position + SafeNormalize(Destination() - position) * step);
+  PlaceAt(position + SafeNormalize(DestinationFor(heading) - position) * step);
   return true;
 }
 
@@ -321,6 +327,10 @@ void Sphere::Join(const glm::vec3& target) {
           newSpeed -= REPLACE_SPEED;
           GameState::EndReplacingPusher();
         }
+        // A run that a match stopped during the push has lost the push already: undoing it
+        // again would send the run rolling back to the start for good, where it would hold
+        // up every later wave. It stays stopped and waits for the run behind instead.
+        newSpeed = std::max(newSpeed, 0.0f);
         s->pushing = false;
         s->SetSpeed(newSpeed);
       } else {

@@ -118,8 +118,9 @@ class Sphere : public engine::Component {
   Sphere* GetPrevious() const { return GetPrevious(ListIndex()); }
   // This ball's index in its chain's list, or -1.
   int ListIndex() const;
-  // The waypoint the ball heads for.
+  // The waypoint the ball heads for, going its own way or the given way (+1 or -1).
   glm::vec3 Destination() const;
+  glm::vec3 DestinationFor(int heading) const;
   // Leader becomes `a`, and `c`'s leader becomes this ball.
   void InsertBetween(Sphere* a, Sphere* c);
   // Detaches the follower.

@@ -96,6 +96,7 @@ void SphereController::Update() {
     lateUpdateSpheres.erase(lateUpdateSpheres.begin());
     if (Sphere* sphere = s.Get()) sphere->MyLateUpdate();
   }
+  KeepRearRunRolling();
 }
 
 // ---- path ----

@@ -113,6 +113,9 @@ class SphereController : public engine::Component {
   // Move the run whose last ball is `sphere`: roll it back (at once or after the wait),
   // stop it, roll it back now.
   void Reverse(Sphere& sphere, bool isExploding);
+  // Once the last wave is in, a stopped run at the back of the path has nothing left to
+  // push it and nothing to wait for: it rolls on at the chain's speed.
+  void KeepRearRunRolling();
   void Stop(Sphere& sphere);
   void DoReverse(Sphere& sphere);
   // A neighbour of an exploding group: a hidden one shows its colour, an iced one loses a

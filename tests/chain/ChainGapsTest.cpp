@@ -45,19 +45,31 @@ TEST_F(ShotTest, ARunWhoseGapEndsInAPusherRollsBackToIt) {
   ASSERT_TRUE(StepUntil([&] { return !level->merges.empty(); }, 3)) << "it meets the pusher";
 }
 
-TEST_F(ShotTest, OnceEveryBallIsOnThePathALastRunWithNoPusherStopsUnlessStillEntering) {
+TEST_F(ShotTest, OnceEveryBallIsOnThePathAStoppedLastRunRollsOnUnlessStillEntering) {
   ASSERT_TRUE(StepUntil([&] { return Chain().completeSpawning; }, 5));
   const float start = Chain().GetWaypoints()[0].x;
   const std::vector<Sphere*> run = Run({Y, G}, start + 2, 0.5f);
   Chain().ArrangeSpheres(false);
   EXPECT_FLOAT_EQ(run[0]->speed, 0) << "its last ball is well inside the path";
+  // No ball is left to come and push it: waiting, it would hold the level for good.
+  Step();
+  EXPECT_FLOAT_EQ(run[0]->speed, Chain().defaultSpeed);
+  EXPECT_FLOAT_EQ(run[1]->speed, Chain().defaultSpeed);
+  EXPECT_EQ(run[0]->Direction(), 1);
 
-  run[0]->SetSpeedAtOnce(0.5f);
   Place(*run[0], start + Sphere::SPACING + 0.3f);
   Step();
   ASSERT_LT(Chain().DistanceToLast(), SphereController::NEW_SEGMENT_GAP);
   Chain().ArrangeSpheres(false);
-  EXPECT_FLOAT_EQ(run[0]->speed, 0.5f) << "a run still entering is left alone";
+  EXPECT_FLOAT_EQ(run[0]->speed, Chain().defaultSpeed) << "a run still entering is left alone";
+}
+
+TEST_F(ShotTest, AStoppedRunWithARunBehindItWaitsForIt) {
+  ASSERT_TRUE(StepUntil([&] { return Chain().completeSpawning; }, 5));
+  const std::vector<Sphere*> run = Run({Y, G, R, R, R, B, PUSHER}, 3, 0.5f);
+  Chain().OnListSpheresChanged(*run[3], 3);
+  StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(run[0]->speed, 0) << "only the rearmost run is restarted";
 }
 
 class SpawningGapTest : public ChainTest {

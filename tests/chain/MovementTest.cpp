@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -80,6 +81,46 @@ TEST_F(MovementTest, ABackwardLeadStopsAdvancingAtTheFirstWaypoint) {
   EXPECT_EQ(ball->pathIndex, 0);
   EXPECT_LT(glm::length(ball->Location() - Chain().GetWaypoints()[0]), 3.0f / 60 + 1e-4f);
   EXPECT_FALSE(ball->Object().IsDestroyed());
+}
+
+TEST_F(MovementTest, ALeadWithABackwardSpeedRollsBackAlongThePathLikeOneTurnedRound) {
+  // A negative speed on a forward ball and a positive one on a ball turned round are the
+  // same motion: both retrace the bends rather than leave the path in a straight line.
+  Build(Level({Bends()}, {}));
+  Step();
+  const Waypoints& path = Chain().GetWaypoints();
+  const auto offPath = [&](const glm::vec3& p) {
+    float best = 1e9f;
+    for (int i = 0; i + 1 < path.Count(); ++i) {
+      const glm::vec3 a = path[i], d = path[i + 1] - a;
+      const float t = std::clamp(glm::dot(p - a, d) / glm::dot(d, d), 0.0f, 1.0f);
+      best = std::min(best, glm::length(p - (a + t * d)));
+    }
+    return best;
+  };
+  std::vector<glm::vec3> ends;
+  std::vector<int> indices;
+  for (const auto& [direction, speed] : {std::pair{1, -3.0f}, std::pair{-1, 3.0f}}) {
+    Sphere* ball = Chain().Spawn(true, SphereKind::Sphere3);
+    Step();
+    ball->tweeningTo.reset();
+    ball->SetSpeedAtOnce(3);
+    StepSeconds(2);
+    const int ahead = ball->pathIndex;
+    ball->SetDirection(direction);
+    ball->SetSpeedAtOnce(speed);
+    for (int frame = 0; frame < 60; ++frame) {
+      Step();
+      ASSERT_LT(offPath(ball->Location()), 0.5f * 3.0f / 60) << "cutting a bend by more than half a step" << "direction " << direction << " frame " << frame;
+    }
+    EXPECT_LT(ball->pathIndex, ahead);
+    ends.push_back(ball->Location());
+    indices.push_back(ball->pathIndex);
+    ball->MyDestroy();
+    Step();
+  }
+  EXPECT_LT(glm::length(ends[0] - ends[1]), 1e-4f);
+  EXPECT_EQ(indices[0], indices[1]);
 }
 
 TEST_F(MovementTest, BallsRollWithTheirSpeedButPushersAndBombsDoNot) {

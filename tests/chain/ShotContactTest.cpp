@@ -122,6 +122,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, PushUndoneTest,
                                            PushCase{"SlowedDown", -0.3f}),
                          [](const ::testing::TestParamInfo<PushCase>& info) { return std::string(info.param.name); });
 
+TEST_F(ShotTest, ARunStoppedByAMatchWhileAShotJoinsItsTailStaysStopped) {
+  // The stop took the push away already; undoing it again would send the run rolling
+  // back to the start for good.
+  const std::vector<Sphere*> run = Run({R, G}, 0);
+  Sphere* shot = Shoot(Y, {-0.62f, 0.5f, 0}, {0, 1, 0});
+  shot->OnContactEnter(run[1]->Object());
+  ASSERT_EQ(shot->jointLeader.Get(), run[1]);
+  ASSERT_EQ(shot->jointFollower.Get(), nullptr);
+  EXPECT_FLOAT_EQ(run[0]->speed, Sphere::PUSH_SPEED);
+  Chain().Stop(*run[1]);
+  ASSERT_TRUE(UntilJoined(shot));
+  for (Sphere* s : Balls()) {
+    EXPECT_FLOAT_EQ(s->speed, 0) << KindName(s->type);
+    EXPECT_EQ(s->Direction(), 1);
+  }
+}
+
 TEST_F(ShotTest, AShotTouchingAnIcedBallBreaksOneLayerAndIsStillInserted) {
   const std::vector<Sphere*> run = Run({R, G, B}, 0);
   run[1]->iceLayer = 2;
