@@ -1,8 +1,10 @@
 // The tips: which level shows which, showing and putting them away, the chains held while
 // a tip shows, the tip flag, and the first level's lesson with its once-per-player flags.
+#include <filesystem>
 #include <functional>
 #include <optional>
 
+#include "chain/LevelLoader.h"
 #include "chain/SphereController.h"
 #include "engine/core/Time.h"
 #include "kit/store/CPlayerPrefs.h"
@@ -10,6 +12,7 @@
 #include "kit/widgets/WrappedText.h"
 #include "play/dialogs/FirstLevelLesson.h"
 #include "tests/play/LevelDialogsFixture.h"
+#include "tests/support/LevelNumbers.h"
 
 namespace leveltest {
 namespace {
@@ -300,6 +303,22 @@ TEST_F(GuideControllerTest, IsShowingIsFalseBeforeAnyLookUpAndForATypeNotInTheSc
   Tips().Show(Guide::Type::lua);
   EXPECT_FALSE(Tips().IsShowing(Guide::Type::lua));
   EXPECT_FALSE(Placed(Guide::Type::lua).IsShowing());
+}
+
+// A tip names what its level brings; a shipped level on the tip table that lacks it would
+// show no tip, and the element would arrive unexplained.
+TEST(ShippedTipsTest, EveryLevelOnTheTipTableHoldsWhatItsTipShows) {
+  const std::filesystem::path dir = CHAINBURST_SOURCE_DIR "/assets/levels";
+  int named = 0;
+  for (const int n : testlevels::LevelNumbers(dir)) {
+    const std::optional<Guide::Type> tip = Guide::ForLevel(n);
+    if (!tip) continue;
+    ++named;
+    const LevelLoad load = LevelLoader::Load(dir, n);
+    ASSERT_TRUE(load) << n << ": " << load.error;
+    EXPECT_TRUE(Guide::Fits(*tip, *load.attacks)) << "level " << n << " lacks what its tip " << Guide::TypeName(*tip) << " shows";
+  }
+  EXPECT_GE(named, 20) << "the tip table's levels up to 200";
 }
 
 }  // namespace
