@@ -135,8 +135,7 @@ def run_curve(args):
     verdicts = rules.check(table)
     faults = [(rule, f) for rule, f in verdicts if f]
     trouble = [(r["level"], m) for r in table for m in r["stuck"] + r["errors"]]
-    if trouble:
-        verdicts.append(("no errors and no stuck games", [f"level {level}: {m}" for level, m in trouble]))
+    verdicts.append(("no errors and no stuck games", [f"level {level}: {m}" for level, m in trouble]))
     print()
     print_verdicts(verdicts)
     if args.doc:

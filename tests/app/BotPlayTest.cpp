@@ -110,8 +110,8 @@ TEST_F(BotPlayTest, TheBotBeatsTheBossOfEachBossLevelTheWayThatBossLosesItsLives
   };
   const Case cases[] = {
       {6, 1, "BossManager4", 5, true, false, 0},   {19, 3, "BossManager3", 11, true, false, 0},
-      {20, 1, "BossManager", 14, false, false, 2}, {21, 1, "BossManager2", 2, true, false, 0},
-      {26, 1, "BossManager3", 6, true, false, 0},  {28, 1, "BossManager4", 5, true, false, 0},
+      {20, 1, "BossManager", 14, false, false, 2}, {21, 1, "BossManager2", 3, true, false, 0},
+      {26, 1, "BossManager3", 10, true, false, 0}, {28, 1, "BossManager4", 5, true, false, 0},
       {30, 1, "BossManagerDacBiet", 4, false, true, 2},
   };
   for (const Case& c : cases) {
