@@ -1,8 +1,11 @@
 #include "app/CheckLevelCommand.h"
 
+#include <utility>
+
 #include "chain/LevelLoader.h"
 #include "engine/core/SafeText.h"
 #include "play/level/LevelShapeCheck.h"
+#include "play/level/PackLayout.h"
 
 namespace app {
 
@@ -17,7 +20,8 @@ int RunCheckLevel(const std::vector<std::string>& files, std::ostream& out) {
       status = 1;
       continue;
     }
-    const std::vector<std::string> faults = LevelShapeCheck::Faults(*load.attacks);
+    std::vector<std::string> faults = LevelShapeCheck::Faults(*load.attacks);
+    for (std::string& fault : PackLayout::Faults(*load.attacks)) faults.push_back(std::move(fault));
     for (const std::string& fault : faults) out << name << ": " << fault << '\n';
     if (faults.empty())
       out << name << ": ok\n";

@@ -1,18 +1,12 @@
-#include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "chain/LevelLoader.h"
-#include "chain/Paths.h"
-#include "chain/Sphere.h"
 #include "chain/WaveTokens.h"
-#include "tests/support/LevelNumbers.h"
 
 namespace {
 
@@ -20,17 +14,6 @@ constexpr int LEVELS = 10;        // the starter set
 constexpr int SHIPPED_LEVELS = 200;  // the levels the map offers
 // The shipped levels, found from the source tree whatever folder the tests run in.
 constexpr char LEVELS_DIR[] = CHAINBURST_SOURCE_DIR "/assets/levels";
-constexpr float HALF_WIDTH = 1.8f, HALF_HEIGHT = 3.2f;  // the play field at the design size
-constexpr float GROOVE = 0.66f;                          // width of a painted path
-constexpr float CANNON_CLEARANCE = 1.0f;                 // the cannon's body is about a unit across
-
-bool OnScreen(const glm::vec3& p) { return std::abs(p.x) <= HALF_WIDTH && std::abs(p.y) <= HALF_HEIGHT; }
-
-std::vector<float> Arc(const std::vector<glm::vec3>& points) {
-  std::vector<float> s{0};
-  for (std::size_t i = 1; i < points.size(); ++i) s.push_back(s.back() + glm::length(points[i] - points[i - 1]));
-  return s;
-}
 
 Attacks Load(int n) {
   const LevelLoad load = LevelLoader::Load(LEVELS_DIR, n);
@@ -44,48 +27,6 @@ TEST(StarterLevelsTest, EveryLevelTheMapOffersLoads) {
     ASSERT_TRUE(load) << "level " << n << ": " << load.error;
     EXPECT_EQ(load.attacks->name, LevelLoader::LevelName(n));
     EXPECT_FALSE(load.attacks->attacks.empty()) << "level " << n << " has no waves";
-  }
-}
-
-TEST(StarterLevelsTest, EveryPathFitsThePlayFieldWithItsGroovesApartAndClearOfTheCannon) {
-  const std::vector<int> files = testlevels::LevelNumbers(LEVELS_DIR);
-  ASSERT_GE(files.size(), static_cast<std::size_t>(SHIPPED_LEVELS));
-  for (const int n : files) {
-    const Attacks level = Load(n);
-    ASSERT_FALSE(level.pathNodes.empty()) << n;
-    EXPECT_TRUE(OnScreen(level.cannonPosition)) << "level " << n;
-    std::vector<std::vector<glm::vec3>> paths;
-    for (const auto& nodes : level.pathNodes) paths.push_back(Paths::Smooth(nodes));
-    for (std::size_t k = 0; k < paths.size(); ++k) {
-      const auto& p = paths[k];
-      const auto s = Arc(p);
-      EXPECT_TRUE(OnScreen(p.back())) << "level " << n << " path " << k << ": the hole is off screen";
-      float visible = 0, unseenAtEntry = 0;
-      for (std::size_t i = 1; i < p.size(); ++i)
-        if (OnScreen(p[i])) visible += s[i] - s[i - 1];
-      for (std::size_t i = 1; i < p.size() && !OnScreen(p[i]); ++i) unseenAtEntry = s[i];
-      // The entry rush of a new wave happens mostly out of sight.
-      EXPECT_NEAR(unseenAtEntry, 6.0f, 1.5f) << "level " << n << " path " << k;
-      // A boss takes the top of the field, so its level's path is shorter.
-      const float least = paths.size() == 2 || !level.sceneObjects.empty() ? 9.0f : 13.0f;
-      EXPECT_GE(visible, least) << "level " << n << " path " << k;
-      for (std::size_t i = 0; i < p.size(); ++i) {
-        EXPECT_GE(glm::length(p[i] - level.cannonPosition), CANNON_CLEARANCE) << "level " << n << " path " << k;
-        for (std::size_t j = i + 1; j < p.size(); ++j) {
-          if (s[j] - s[i] > 3 * Sphere::SPACING && OnScreen(p[i])) {
-            ASSERT_GE(glm::length(p[i] - p[j]), GROOVE) << "level " << n << " path " << k << " at " << i << ", " << j;
-          }
-        }
-      }
-    }
-    if (paths.size() == 2) {
-      // The play scene shows one hole, at the end of the last path: both must end there.
-      EXPECT_LT(glm::length(level.pathNodes[0].back() - level.pathNodes[1].back()), 0.01f) << "level " << n;
-      // Apart, except where both run into the shared hole.
-      for (std::size_t i = 0; i + 8 < paths[0].size(); ++i)
-        for (std::size_t j = 0; j + 8 < paths[1].size(); ++j)
-          ASSERT_GE(glm::length(paths[0][i] - paths[1][j]), GROOVE) << "level " << n;
-    }
   }
 }
 

@@ -1,6 +1,6 @@
 """From a recipe to a checked level file: the shape in its box (shrunk a little on each retry),
-the cannon, the waves and the scene, written only once the shipped levels' rules and the
-game's level check pass it."""
+the cannon, the waves and the scene, written only once the game's level check (the field, the
+bends, the cannon's reach and the shipped levels' layout) passes it."""
 import os
 import random
 import subprocess
@@ -12,7 +12,7 @@ import levelfile  # noqa: E402  (tools/levelfile.py, the shipped levels' layout)
 
 from . import recipe as recipes  # noqa: E402
 from . import scene as scenes  # noqa: E402
-from . import rules, shapes, waves  # noqa: E402
+from . import shapes, waves  # noqa: E402
 
 VARIANTS = 5            # tries of a shape before it is refused
 SHRINK = 0.03           # how much smaller each retry's box is
@@ -137,9 +137,6 @@ def write(raw_recipe, out, exe):
         except scenes.SceneError as e:
             raise Refused(str(e))
         tries = variant + 1
-        faults = [f"{out}: {f}" for f in rules.faults(level)]
-        if faults:
-            continue
         fd, tmp = tempfile.mkstemp(prefix=".levelgen-", suffix=".json", dir=folder)
         os.close(fd)
         try:

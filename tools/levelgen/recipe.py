@@ -10,7 +10,7 @@ FIELDS = {"level", "seed", "shape", "cannon", "backdrop", "speed", "colours", "w
 AWKWARD = {"hidden": "numHidden", "black": "numBlack", "ghost": "numGhost", "stone": "numStone", "bomb": None,
            "ice": None, "iceLayers": None}
 CANNONS = ("centre", "bottom", "top", "slide")
-ENTRIES = ("left", "right", "top")
+ENTRIES = ("left", "right")
 DEFAULTS = {"backdrop": "meadow", "speed": 0.45, "colours": 4, "waves": 3, "balls": [10, 13], "delay": 20,
             "listed": 0.5, "score": 3000, "hard": False, "reserveTop": False}
 MOST_BALLS_ON_A_PATH = 5000
@@ -131,10 +131,11 @@ def _read_shape(out, level):
             _number(shape, level, f"shape.{key}", 0.05, 5, value=value)
         elif key not in ("family", "entry", "box"):
             _number(shape, level, f"shape.{key}", -5, 5, value=value)
+    if shape.get("entry") == "top":
+        raise RecipeError(level, "shape.entry", "a chain coming down from the top would show over the score bar on "
+                          "tall screens; it comes in at the left or the right")
     if shape.get("entry", "left") not in ENTRIES:
         raise RecipeError(level, "shape.entry", f"{shape.get('entry')!r} is not one of {', '.join(ENTRIES)}")
-    if shape.get("entry") == "top" and family in shapes.SIDE_ENTRY_ONLY:
-        raise RecipeError(level, "shape.entry", f"a {family}'s chain comes in at the side; from the top it would cross its lanes")
     if "box" in shape:
         box = shape["box"]
         if not (isinstance(box, list) and len(box) == 4) or box[0] >= box[2] or box[1] >= box[3]:
@@ -155,6 +156,4 @@ def _read_shape(out, level):
     elif family in shapes.TWINS and cannon in ("bottom", "top"):
         raise RecipeError(level, "cannon", f"a {family} fills the field from top to bottom; its cannon is "
                           "\"centre\" (between the paths) or \"slide\" (under them)")
-    if cannon == "top" and shape.get("entry") == "top":
-        raise RecipeError(level, "shape.entry", "a shape climbing towards a top cannon comes in at a side")
     out["cannon"] = cannon

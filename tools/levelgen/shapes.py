@@ -3,7 +3,7 @@ came in from the left; the common part mirrors it, adds the lead-in from off scr
 corners and spaces the nodes like the shipped levels."""
 import math
 
-from .smooth import SCREEN_HALF_HEIGHT, SCREEN_HALF_WIDTH
+from .smooth import SCREEN_HALF_WIDTH
 
 NODE_STEP = 0.7     # most distance between two nodes on a straight
 CHAMFER = 0.3       # how far each side of a corner the cut starts
@@ -199,12 +199,11 @@ COMMON = {"family", "entry", "box"}
 
 
 TWINS = ("twin_shared",)
-SIDE_ENTRY_ONLY = TWINS + ("spiral_out",)
 
 
 def lay_out(family, box, params, entry, cannon_kind):
-    """The node lists of a family's shape in `box`, the chain coming in from `entry` ("left",
-    "right" or "top"). With the cannon at the top the shape is turned upside down, so that it
+    """The node lists of a family's shape in `box`, the chain coming in from `entry` ("left" or
+    "right"). With the cannon at the top the shape is turned upside down, so that it
     climbs towards the cannon."""
     layout = FAMILIES[family][0]
     if family in TWINS:
@@ -221,8 +220,6 @@ def lay_out(family, box, params, entry, cannon_kind):
 def _lead_in(first, side):
     """The off-screen start: LEAD_IN out of sight straight out from the first corner."""
     x, y = first
-    if side == "top":
-        return (x, SCREEN_HALF_HEIGHT + LEAD_IN)
     edge = -SCREEN_HALF_WIDTH if side == "left" else SCREEN_HALF_WIDTH
     return (edge + math.copysign(LEAD_IN, edge), y)
 
