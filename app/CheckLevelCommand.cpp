@@ -1,7 +1,5 @@
 #include "app/CheckLevelCommand.h"
 
-#include <utility>
-
 #include "chain/LevelLoader.h"
 #include "engine/core/SafeText.h"
 #include "play/level/LevelShapeCheck.h"
@@ -20,8 +18,10 @@ int RunCheckLevel(const std::vector<std::string>& files, std::ostream& out) {
       status = 1;
       continue;
     }
+    // The shipped levels' layout is judged on a shape that plays; on one that does not, it
+    // would only say the same again.
     std::vector<std::string> faults = LevelShapeCheck::Faults(*load.attacks);
-    for (std::string& fault : PackLayout::Faults(*load.attacks)) faults.push_back(std::move(fault));
+    if (faults.empty()) faults = PackLayout::Faults(*load.attacks);
     for (const std::string& fault : faults) out << name << ": " << fault << '\n';
     if (faults.empty())
       out << name << ": ok\n";

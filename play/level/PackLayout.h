@@ -4,7 +4,7 @@
 // rush and not so far that the player waits, enough path on screen to play on, the hole on
 // screen, the cannon clear of the path, and painted grooves that never run together. The
 // shipped levels' test and the level generator hold every level to it; `chainburst
-// --check-level` reports both checks.
+// --check-level` runs it on every shape that passes LevelShapeCheck.
 #include <string>
 #include <vector>
 

@@ -49,6 +49,15 @@ TEST_F(CheckLevelCommandTest, ACleanFileIsOkAFaultyOneHasALinePerFaultAndAnUnrea
             faulty + ": path 0 never comes into the play field\n" + faulty +
                 ": the hole of path 0 at (-5.00, 1.00) is not inside the play field (its rim reaches 0.50 round it)\n");
 
+  // A shape that plays but is laid out unlike the shipped levels: a row in from the left,
+  // too short to play on, its hole in the field.
+  const std::string plain = (dir / "short.json").string();
+  std::ofstream(plain) << R"({"paths": [[[-8, 1], [-7, 1], [-6, 1], [-5, 1], [-4, 1], [-3, 1], [-2, 1], [-1, 1], [0, 1]]],
+                               "attacks": [{"listBalls": "1 2 3"}]})";
+  const Result layout = Check({plain});
+  EXPECT_EQ(layout.status, 1);
+  EXPECT_EQ(layout.out, plain + ": path 0: shows 1.9 units; this level needs 13\n");
+
   struct Case {
     std::string file, words;
   };

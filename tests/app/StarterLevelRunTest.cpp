@@ -10,7 +10,8 @@ namespace {
 
 // Every starter level, played headless with no shots, fills up until the fifth ball falls
 // into the hole, and nobody takes the continue offer. Where a tip or the first level's
-// lesson holds the chain for a touch that nobody gives, the level waits, lost by the clock.
+// lesson holds the chain for a touch that nobody gives, the level waits, lost by the clock;
+// where a time bomb comes (level 10), its countdown ends the level first.
 TEST(StarterLevelRunTest, EachLevelPlayedWithNoShotsEndsLost) {
   for (int level = 1; level <= 10; ++level) {
     const bool waits = level == 1 || level == 2 || level == 4 || level == 5 || level == 6 || level == 7 || level == 8;
@@ -24,7 +25,8 @@ TEST(StarterLevelRunTest, EachLevelPlayedWithNoShotsEndsLost) {
     const auto result = nlohmann::json::parse(out.str());
     EXPECT_EQ(result["level"], level);
     EXPECT_EQ(result["won"], false) << "level " << level;
-    EXPECT_EQ(result["reason"], waits ? "time_limit" : "gave_up") << "level " << level;
+    const char* reason = waits ? "time_limit" : level == 10 ? "timebomb" : "gave_up";
+    EXPECT_EQ(result["reason"], reason) << "level " << level;
   }
 }
 

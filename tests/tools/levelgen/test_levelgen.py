@@ -84,7 +84,8 @@ class ShapesTest(Folder):
         tight = base("spiral_in", shape={"family": "spiral_in", "gap": 0.5})
         with self.assertRaises(generate.Refused) as caught:
             generate.write(tight, self.out(), EXE)
-        self.assertIn(f"{self.out()}: path 0: lanes at", str(caught.exception))
+        self.assertIn(f"{self.out()}: path 0 runs within", str(caught.exception))
+        self.assertIn("stretches of chain need 0.52 between them", str(caught.exception))
         self.assertFalse(os.path.exists(self.out()))
 
     @needs_check
