@@ -15,6 +15,8 @@
 class Paths : public engine::Component {
  public:
   static constexpr int MAX_PATHS = 2;
+  // Two paths whose last nodes lie this close share one hole; further apart, each has its own.
+  static constexpr float SHARED_HOLE = 0.01f;
 
   // The holder created most recently.
   static inline engine::Ref<Paths> instance;

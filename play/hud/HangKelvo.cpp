@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 
+#include "chain/ChainOutlet.h"
+#include "chain/Paths.h"
 #include "chain/SphereController.h"
 #include "engine/core/Scene.h"
 #include "kit/sound/Sound.h"
@@ -21,13 +24,29 @@ void HangKelvo::Awake() {
 void HangKelvo::Start() {
   const auto& level = SphereController::attacks;
   if (!level || level->pathNodes.empty()) return;
-  // The display watches the chain made last, which runs on the last path.
-  const glm::vec3 hole = level->pathNodes.back().back();
+  const int last = static_cast<int>(level->pathNodes.size()) - 1;
+  if (path < 0 || path > last) path = last;
+  const glm::vec3 hole = level->pathNodes[static_cast<std::size_t>(path)].back();
   SetPosition({hole.x, hole.y, MonoUtils::HOLE_Z});
+  if (path != last || last != 1) return;
+  const glm::vec3 other = level->pathNodes[0].back();
+  if (glm::length(glm::vec2(other - hole)) <= Paths::SHARED_HOLE) return;
+  engine::GameObject& first = GetScene().CreateObject("HangKelvo");
+  first.SetPosition({other.x, other.y, MonoUtils::HOLE_Z});
+  first.AddComponent<engine::SpriteRenderer>();
+  first.AddComponent<HangKelvo>().path = 0;
+}
+
+SphereController* HangKelvo::Watched() {
+  if (!watched_)
+    if (ChainOutlet* outlet = ChainOutlet::current)
+      for (SphereController* chain : outlet->Chains())
+        if (chain && chain->index == path) watched_ = chain;
+  return watched_ ? watched_.Get() : SphereController::instance.Get();
 }
 
 void HangKelvo::Update() {
-  const SphereController* chain = SphereController::instance.Get();
+  const SphereController* chain = Watched();
   if (!chain) return;
   const std::optional<float> distance = chain->KhoangCachLo();
   if (!distance) return;

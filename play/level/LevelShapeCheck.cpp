@@ -132,7 +132,7 @@ class ShapeFaults {
       Bends(k);
       Cannon(k);
     }
-    SharedHole();
+    Holes();
     Lanes();
     return faults_;
   }
@@ -253,12 +253,32 @@ class ShapeFaults {
            glm::length(level_.pathNodes[0].back() - level_.pathNodes[1].back()) <= LevelShapeCheck::SHARED_HOLE;
   }
 
-  // The play scene shows one hole, at the end of the last path.
-  void SharedHole() {
+  // Two paths share one hole or end at holes of their own; those holes' rims keep apart,
+  // and neither path's chain rolls over the other's hole.
+  void Holes() {
     if (tracks_.size() < 2 || ShareTheHole()) return;
-    faults_.push_back(fmt::format("paths 0 and 1 end apart, at {} and {}; both must end at the one hole",
-                                  Where(glm::vec2(level_.pathNodes[0].back())),
-                                  Where(glm::vec2(level_.pathNodes[1].back()))));
+    const glm::vec2 ends[2] = {glm::vec2(level_.pathNodes[0].back()), glm::vec2(level_.pathNodes[1].back())};
+    const float apart = glm::length(ends[0] - ends[1]);
+    if (apart < 2 * LevelShapeCheck::HOLE_RIM) {
+      faults_.push_back(fmt::format("paths 0 and 1 end at holes {} and {}, {:.2f} apart; their rims need {:.2f}, or "
+                                    "both paths end at one hole",
+                                    Where(ends[0]), Where(ends[1]), apart, 2 * LevelShapeCheck::HOLE_RIM));
+      return;
+    }
+    for (std::size_t k = 0; k < 2; ++k) {
+      const glm::vec2 hole = ends[1 - k];
+      const float clear = LevelShapeCheck::HOLE_RIM + R - LevelShapeCheck::TOUCH;
+      const std::vector<ShapeSample>& s = samples_[k];
+      EachStretch(
+          s, [&](std::size_t i) -> std::optional<float> {
+            const float d = glm::length(s[i].at - hole);
+            return d < clear ? std::optional<float>(clear - d) : std::nullopt;
+          },
+          [&](std::size_t i) {
+            faults_.push_back(fmt::format("{} rolls over the hole of path {} at {}; its balls keep {:.2f} from it",
+                                          Name(k), 1 - k, Where(s[i].at), LevelShapeCheck::HOLE_RIM + R));
+          });
+    }
   }
 
   // One fault for each path with itself and one for the two paths: the closest pair within

@@ -115,10 +115,6 @@ def _read_shape(out, level):
     if not isinstance(shape, dict):
         raise RecipeError(level, "shape", "missing or not an object with a family")
     family = shape.get("family")
-    if family == "twin_split":
-        raise RecipeError(level, "shape.family", "two paths with a hole each cannot be played: the play scene shows "
-                          "one hole, at the end of the last path, and the level check wants both paths to end there; "
-                          "twin_shared ends both at one hole")
     if family not in shapes.FAMILIES:
         raise RecipeError(level, "shape.family", f"{family!r} is not a family ({', '.join(shapes.FAMILIES)})")
     allowed = shapes.FAMILIES[family][1] | shapes.COMMON
@@ -152,7 +148,10 @@ def _read_shape(out, level):
         raise RecipeError(level, "cannon", f"{cannon!r} is not one of {', '.join(CANNONS)} or a point [x, y]")
     elif cannon == "centre" and family not in ("loop_round_cannon",) + shapes.TWINS:
         raise RecipeError(level, "cannon", f"a {family} has no room round the middle for the cannon; "
-                          "loop_round_cannon and twin_shared have")
+                          "loop_round_cannon, twin_shared and twin_split have")
+    elif family in shapes.NO_SLIDE and cannon == "slide":
+        raise RecipeError(level, "cannon", f"a {family}'s two holes take the room between its paths; its cannon "
+                          "stands there (\"centre\")")
     elif family in shapes.TWINS and cannon in ("bottom", "top"):
         raise RecipeError(level, "cannon", f"a {family} fills the field from top to bottom; its cannon is "
                           "\"centre\" (between the paths) or \"slide\" (under them)")

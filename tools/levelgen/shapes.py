@@ -12,6 +12,7 @@ MIN_LANE_GAP = 0.69  # rows and columns closer than this run their painted groov
 HOLE_INSET = 0.16   # the hole's rim needs this much more room than a lane at the box's side
 LEAD_IN = 6.0       # the path runs this far out of sight before it comes on screen
 CANNON_ROOM = 1.01  # a path keeps a unit clear of the cannon, with a little to spare
+SPLIT_ROOM = 0.56   # half the least distance between two holes' centres: their rims (0.5) keep apart
 
 
 class ShapeError(ValueError):
@@ -171,6 +172,13 @@ def twin_shared(box, p, cannon_between):
     return [upper + [hole], _flip(upper, ym) + [hole]]
 
 
+def twin_split(box, p, cannon_between):
+    """Two paths mirrored about the box's middle, each ending at a hole of its own on its last
+    row; the holes keep their rims apart whatever the cannon."""
+    upper, ym = _twin_rows(box, p, max(_twin_room(cannon_between), SPLIT_ROOM))
+    return [upper, _flip(upper, ym)]
+
+
 def _part_way(a, b, f):
     return (a[0] + f * (b[0] - a[0]), a[1] + f * (b[1] - a[1]))
 
@@ -194,11 +202,14 @@ FAMILIES = {
     "figure_eight": (figure_eight, {"gap", "waist"}, "bottom"),
     "loop_round_cannon": (loop_round_cannon, {"gap", "end"}, "centre"),
     "twin_shared": (twin_shared, {"rows", "gap"}, "centre"),
+    "twin_split": (twin_split, {"rows", "gap"}, "centre"),
 }
 COMMON = {"family", "entry", "box"}
 
 
-TWINS = ("twin_shared",)
+TWINS = ("twin_shared", "twin_split")
+# Two holes need the room between the paths that a sliding cannon would take.
+NO_SLIDE = ("twin_split",)
 
 
 def lay_out(family, box, params, entry, cannon_kind):

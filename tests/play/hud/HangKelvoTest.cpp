@@ -1,4 +1,6 @@
 #include "play/hud/HangKelvo.h"
+
+#include "chain/ChainOutlet.h"
 #include "tests/play/PlayFixture.h"
 
 namespace playtest {
@@ -84,6 +86,58 @@ TEST_F(HangKelvoTest, AnEmptyChainLeavesPictureAndSmokeAsTheyAre) {
   Step(3);
   EXPECT_EQ(display->Picture(), picture);
   EXPECT_TRUE(display->smokeHole);
+}
+
+class TwoHolesTest : public PlayTest {
+ protected:
+  std::vector<SphereController*> Chains() {
+    return ChainOutlet::current ? ChainOutlet::current->Chains() : std::vector<SphereController*>{};
+  }
+  std::vector<HangKelvo*> Displays() {
+    std::vector<HangKelvo*> found;
+    for (engine::GameObject* o : scene->Objects())
+      if (HangKelvo* d = o->GetComponent<HangKelvo>()) found.push_back(d);
+    return found;
+  }
+  void TearDown() override {
+    GameState::pauseGame = false;
+    PlayTest::TearDown();
+  }
+};
+
+// Two paths that end apart have a hole each, and each hole looks at its own chain.
+TEST_F(TwoHolesTest, EachHoleSitsAtItsPathsEndAndReadsItsOwnChain) {
+  Play(R"({"numPaths": 2, "paths": [[[-1, 15], [-1, -15]], [[1, 15], [1, -15]]],
+           "attacks": [{"listBalls": "1 2 3"}, {"listBalls": "1 2 3"}]})");
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        const auto chains = Chains();
+        return chains.size() == 2 && chains[0]->completeSpawning && chains[1]->completeSpawning;
+      },
+      20));
+  GameState::pauseGame = true;
+  const auto displays = Displays();
+  ASSERT_EQ(displays.size(), 2u);
+  for (const HangKelvo* display : displays) {
+    EXPECT_NEAR(display->Position().x, display->path == 0 ? -1 : 1, 1e-4f);
+    EXPECT_NEAR(display->Position().y, -15, 1e-4f);
+  }
+  for (SphereController* chain : Chains()) {
+    // The first path's front 3 units from its hole, the second's 12.
+    const float distance = chain->index == 0 ? 3 : 12;
+    Sphere* front = chain->spheres.front().Get();
+    const Waypoints& path = chain->GetWaypoints();
+    for (int i = 0; i < path.Count(); ++i)
+      if (std::fabs(path.LengthToEnd(i) - distance) < 0.01f) {
+        front->pathIndex = i;
+        front->PlaceAt(path[i]);
+      }
+  }
+  Step();
+  for (const HangKelvo* display : displays) {
+    EXPECT_FLOAT_EQ(display->khoangcach, display->path == 0 ? 3 : 12) << "path " << display->path;
+    EXPECT_EQ(display->Picture(), HangKelvo::PictureFor(display->path == 0 ? 3 : 12));
+  }
 }
 
 }  // namespace

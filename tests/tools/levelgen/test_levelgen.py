@@ -19,6 +19,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def TURNING_AND_SLIDING(family):
+    if family in shapes.NO_SLIDE:
+        return (shapes.FAMILIES[family][2],)
     return shapes.FAMILIES[family][2], "slide"
 
 
@@ -158,12 +160,12 @@ class SceneTest(unittest.TestCase):
 class RecipeTest(Folder):
     def test_a_bad_recipe_names_its_level_and_field(self):
         cases = [({"shape": {"family": "helix"}}, "level 50: shape.family: 'helix' is not a family"),
-                 ({"shape": {"family": "twin_split"}}, "level 50: shape.family: two paths with a hole each cannot be played"),
                  ({"speed": 9}, "level 50: speed: is 9; it must lie from 0.05 to 5"),
                  ({"balls": [12, 4]}, "level 50: balls[1]: is 4"),
                  ({"awkward": {"bomb": 1}, "listed": 0}, "level 50: awkward.bomb: time bombs come only in listed"),
                  ({"awkward": {"fire": 1}}, "level 50: awkward.fire: is not an awkward kind"),
                  ({"cannon": "centre"}, "level 50: cannon: a serpentine has no room round the middle"),
+                 ({"shape": {"family": "twin_split"}, "cannon": "slide"}, "level 50: cannon: a twin_split's two holes"),
                  ({"colour": 4}, "level 50: colour: is not a recipe field"),
                  ({"shape": {"family": "columns", "spin": 1}}, "level 50: shape.spin: is not a parameter of columns"),
                  ({"shape": {"family": "columns", "entry": "top"}}, "level 50: shape.entry: a chain coming down from the top"),
