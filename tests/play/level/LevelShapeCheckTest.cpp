@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "play/level/LevelShapeCheck.h"
+#include "play/level/PackLayout.h"
 #include "play/level/SafeField.h"
 #include "tests/play/PlayFixture.h"
 #include "tests/support/LevelNumbers.h"
@@ -256,11 +257,13 @@ TEST_F(LevelShapeCheckSceneTest, ItsFieldLiesInThePlaySceneFieldAndItsScreensAre
   EXPECT_NEAR(LevelShapeCheck::ScreenHalfSize(LevelShapeCheck::HIGHEST_ASPECT).y, 4.0f, 1e-4f);
 }
 
-// Random node lists, from a few nodes near the field to long wild ones: the check names
-// every fault in one line about a path or the hole, and says the same twice.
+// Random node lists, from a few nodes near the field to long wild ones: the check and the
+// shipped layout's check name every fault in one line about a path, a hole or the cannon,
+// and say the same twice.
 TEST(LevelShapeCheckTest, RandomPathsGetOneLineFaultsAndTheSameAnswerTwice) {
   engine::Random::Seed(5);
   const std::regex line(R"(^(path [01] |paths 0 and 1 |the hole of path [01] )[^\n]+$)");
+  const std::regex layoutLine(R"(^(path [01]: |paths 0 and 1: |the cannon \()[^\n]+$)");
   for (int round = 0; round < 200; ++round) {
     Attacks level;
     level.shooterType = static_cast<ShooterType>(engine::Random::Range(0, 3));
@@ -281,6 +284,9 @@ TEST(LevelShapeCheckTest, RandomPathsGetOneLineFaultsAndTheSameAnswerTwice) {
     const std::vector<std::string> faults = LevelShapeCheck::Faults(level);
     for (const std::string& fault : faults) EXPECT_TRUE(std::regex_match(fault, line)) << fault;
     EXPECT_EQ(LevelShapeCheck::Faults(level), faults);
+    const std::vector<std::string> layout = PackLayout::Faults(level);
+    for (const std::string& fault : layout) EXPECT_TRUE(std::regex_match(fault, layoutLine)) << fault;
+    EXPECT_EQ(PackLayout::Faults(level), layout);
   }
 }
 
