@@ -106,6 +106,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component* raw = component.get();
   components_.push_back(std::move(component));
+  lookups_.clear();
   scene_->RegisterComponent(*raw);
 }
 

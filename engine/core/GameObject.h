@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -79,11 +80,19 @@ class GameObject {
     Attach(std::move(component));
     return ref;
   }
+  // The first component that is a T. The answer, none included, is kept per type until a
+  // component is added, since a dynamic_cast over the list costs a type-name compare per
+  // component and the frame asks the same questions every step.
   template <class T>
   T* GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& kept : lookups_)
+      if (kept.type == type) return static_cast<T*>(kept.found);
+    T* found = nullptr;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    lookups_.push_back({type, found});
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -142,6 +151,11 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  struct Lookup {
+    const std::type_info* type;
+    void* found;  // the T* found, or null
+  };
+  mutable std::vector<Lookup> lookups_;
   LifePtr life_ = std::make_shared<Life>();
 };
 

@@ -78,6 +78,25 @@ TEST_F(SceneTest, TemplateComponentsAwakeOnlyOnceTheWholeTemplateIsBuilt) {
   EXPECT_EQ(scene.Instantiate("missing"), nullptr);
 }
 
+// A lookup's answer is kept, so asking again after a component is added must see it: a
+// miss is not kept past the next AddComponent, and a base type finds the first that is one.
+TEST_F(SceneTest, GetComponentSeesComponentsAddedAfterAMissAndFindsTheFirstOfABaseType) {
+  struct Base : Component {};
+  struct First : Base {};
+  struct Second : Base {};
+  GameObject& object = scene.CreateObject("Object");
+  EXPECT_EQ(object.GetComponent<Base>(), nullptr);
+  EXPECT_EQ(object.GetComponent<Second>(), nullptr);
+  First& first = object.AddComponent<First>();
+  EXPECT_EQ(object.GetComponent<Base>(), &first);
+  EXPECT_EQ(object.GetComponent<Second>(), nullptr);
+  Second& second = object.AddComponent<Second>();
+  EXPECT_EQ(object.GetComponent<Second>(), &second);
+  EXPECT_EQ(object.GetComponent<Base>(), &first) << "still the first that is one";
+  EXPECT_EQ(object.GetComponent<First>(), &first);
+  EXPECT_EQ(object.GetComponent<Component>(), &first);
+}
+
 TEST_F(SceneTest, DestroyedObjectStaysReadableUntilTheEndOfTheFrameThenItsRefEmpties) {
   GameObject& target = scene.CreateObject("target");
   target.SetPosition({4, 5, 0});
