@@ -35,7 +35,9 @@ class GameObject {
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
   bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInHierarchy() const;
+  // Active itself and under active parents. Kept up to date by SetActive and SetParent, as
+  // every step asks it for every component.
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   // Marked by Destroy; it stays readable until it leaves the scene at the end of the frame.
   bool IsDestroyed() const { return destroyed_; }
@@ -129,8 +131,9 @@ class GameObject {
  private:
   friend class Scene;
 
+  // Recomputes the activity of this object and, where it changed, of its descendants.
+  void RefreshActiveInHierarchy();
   void Attach(std::unique_ptr<Component> component);
-  void PropagateActive(bool wasActive);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
@@ -143,6 +146,7 @@ class GameObject {
   std::string tag_ = "Untagged";
   std::uint64_t id_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool persistent_ = false;
   glm::vec3 localPosition_{0.0f};

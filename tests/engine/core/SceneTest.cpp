@@ -97,6 +97,35 @@ TEST_F(SceneTest, GetComponentSeesComponentsAddedAfterAMissAndFindsTheFirstOfABa
   EXPECT_EQ(object.GetComponent<Component>(), &first);
 }
 
+// Activity follows the parents through every change: deactivating an ancestor, moving a
+// child under an inactive parent and out again, and a child that is itself inactive.
+TEST_F(SceneTest, ActiveInHierarchyFollowsAncestorsAndReparenting) {
+  GameObject& top = scene.CreateObject("Top");
+  GameObject& middle = scene.CreateObject("Middle");
+  GameObject& leaf = scene.CreateObject("Leaf");
+  GameObject& off = scene.CreateObject("Off");
+  middle.SetParent(&top);
+  leaf.SetParent(&middle);
+  off.SetActive(false);
+  const auto active = [&] {
+    return std::vector<bool>{top.ActiveInHierarchy(), middle.ActiveInHierarchy(), leaf.ActiveInHierarchy()};
+  };
+  EXPECT_EQ(active(), (std::vector<bool>{true, true, true}));
+  top.SetActive(false);
+  EXPECT_EQ(active(), (std::vector<bool>{false, false, false}));
+  leaf.SetActive(false);
+  top.SetActive(true);
+  EXPECT_EQ(active(), (std::vector<bool>{true, true, false})) << "the leaf is off itself";
+  leaf.SetActive(true);
+  middle.SetParent(&off);
+  EXPECT_EQ(active(), (std::vector<bool>{true, false, false}));
+  off.SetActive(true);
+  EXPECT_EQ(active(), (std::vector<bool>{true, true, true}));
+  off.SetActive(false);
+  middle.SetParent(nullptr);
+  EXPECT_EQ(active(), (std::vector<bool>{true, true, true}));
+}
+
 TEST_F(SceneTest, DestroyedObjectStaysReadableUntilTheEndOfTheFrameThenItsRefEmpties) {
   GameObject& target = scene.CreateObject("target");
   target.SetPosition({4, 5, 0});
