@@ -92,7 +92,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   std::vector<std::string> checkLevel;
   auto* checkOpt = cli.add_option("--check-level", checkLevel,
                                   "Check these level files' path shapes against the play field, the cannon and one "
-                                  "another, print each fault or 'ok' and exit (docs/levels.md)")
+                                  "another, then against the shipped levels' layout; print each fault or 'ok' and "
+                                  "exit (docs/levels.md)")
                        ->type_name("FILE");
   cli.footer(
       "The data folder (--data-dir, or the player's) is locked while a game runs on it: a second game on the same "
