@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "kit/scenes/Tags.h"
@@ -45,6 +46,10 @@ std::vector<glm::vec3> Paths::Smooth(const std::vector<glm::vec3>& nodes) {
                              (-a + c) * u + 2.0f * b));
   }
   return points;
+}
+
+bool Paths::ShareOneHole(const std::vector<glm::vec3>& a, const std::vector<glm::vec3>& b) {
+  return !a.empty() && !b.empty() && glm::length(glm::vec2(a.back() - b.back())) <= SHARED_HOLE;
 }
 
 engine::Template Paths::MakeTemplate(std::vector<std::vector<glm::vec3>> nodeLists) {

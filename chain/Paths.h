@@ -17,6 +17,7 @@ class Paths : public engine::Component {
   static constexpr int MAX_PATHS = 2;
   // Two paths whose last nodes lie this close share one hole; further apart, each has its own.
   static constexpr float SHARED_HOLE = 0.01f;
+  static bool ShareOneHole(const std::vector<glm::vec3>& a, const std::vector<glm::vec3>& b);
 
   // The holder created most recently.
   static inline engine::Ref<Paths> instance;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/geometric.hpp>
 
 #include "chain/ChainOutlet.h"
 #include "chain/Paths.h"
@@ -29,8 +28,8 @@ void HangKelvo::Start() {
   const glm::vec3 hole = level->pathNodes[static_cast<std::size_t>(path)].back();
   SetPosition({hole.x, hole.y, MonoUtils::HOLE_Z});
   if (path != last || last != 1) return;
+  if (Paths::ShareOneHole(level->pathNodes[0], level->pathNodes[1])) return;
   const glm::vec3 other = level->pathNodes[0].back();
-  if (glm::length(glm::vec2(other - hole)) <= Paths::SHARED_HOLE) return;
   engine::GameObject& first = GetScene().CreateObject("HangKelvo");
   first.SetPosition({other.x, other.y, MonoUtils::HOLE_Z});
   first.AddComponent<engine::SpriteRenderer>();

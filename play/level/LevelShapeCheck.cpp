@@ -249,8 +249,7 @@ class ShapeFaults {
   }
 
   bool ShareTheHole() const {
-    return tracks_.size() == 2 &&
-           glm::length(level_.pathNodes[0].back() - level_.pathNodes[1].back()) <= LevelShapeCheck::SHARED_HOLE;
+    return tracks_.size() == 2 && Paths::ShareOneHole(level_.pathNodes[0], level_.pathNodes[1]);
   }
 
   // Two paths share one hole or end at holes of their own; those holes' rims keep apart,

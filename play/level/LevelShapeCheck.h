@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "chain/Attacks.h"
-#include "chain/Paths.h"
 #include "chain/Sphere.h"
 #include "engine/render/Rect.h"
 #include "looks/art/CannonArt.h"
@@ -51,7 +50,6 @@ class LevelShapeCheck {
   // which the balls' outlines hide. (Level 23's chain passes its sliding cannon's
   // loaded ball 0.012 closer than a diameter just before its hole.)
   static constexpr float TOUCH = 0.02f;
-  static constexpr float SHARED_HOLE = Paths::SHARED_HOLE;
 
   // The faults of a loaded level's paths: each path's field, hole, bends and cannon, then
   // the two paths' ends, then the lanes. None for a level whose shapes play.

@@ -22,7 +22,7 @@
 #include "kit/sound/Music.h"
 #include "kit/sound/Sound.h"
 #include "tests/support/NamedClips.h"
-#include "tests/support/PrefsTestSupport.h"
+#include "tests/support/ScreenPrefsTest.h"
 
 namespace frontendtest {
 
@@ -38,21 +38,17 @@ class RecordingOutlet : public DialogOutlet {
   std::vector<int> loadedScenes;
 };
 
-class FrontendTest : public prefstest::PrefsTest {
+class FrontendTest : public prefstest::ScreenPrefsTest {
  protected:
   void SetUp() override {
-    PrefsTest::SetUp();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::Screen::SetSize({720, 1280});
+    ScreenPrefsTest::SetUp();
     DialogOutlet::current = &outlet;
     events = &scene.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     canvas = &scene.CreateObject("Canvas").AddComponent<engine::Canvas>();
   }
   void TearDown() override {
     DialogOutlet::current = nullptr;
-    engine::Input::Reset();
-    PrefsTest::TearDown();
+    ScreenPrefsTest::TearDown();
   }
 
   // Music and Sound on one object, every clip a tiny named one.

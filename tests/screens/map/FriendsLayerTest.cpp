@@ -27,19 +27,16 @@
 #include "screens/map/MapScene.h"
 #include "kit/scenes/PictureCache.h"
 #include "tests/support/HttpTestServer.h"
-#include "tests/support/PrefsTestSupport.h"
+#include "tests/support/ScreenPrefsTest.h"
 
 namespace {
 
 constexpr double NOON = 1772366400;  // 2026-03-01 12:00, day 60
 
-class FriendsLayerTest : public prefstest::PrefsTest {
+class FriendsLayerTest : public prefstest::ScreenPrefsTest {
  protected:
   void SetUp() override {
-    PrefsTest::SetUp();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::Screen::SetSize({720, 1280});
+    ScreenPrefsTest::SetUp();
     engine::WallClock::Install(&clock);
     CUtils::SetRateGame();
   }
@@ -47,7 +44,7 @@ class FriendsLayerTest : public prefstest::PrefsTest {
     engine::WallClock::Install(nullptr);
     CGameState::friendAvatars = {};
     CGameState::invitableFriends.clear();
-    PrefsTest::TearDown();
+    ScreenPrefsTest::TearDown();
   }
   FriendAvatars& Build(int levels) {
     MenuSceneSetup setup;

@@ -19,7 +19,7 @@
 #include "looks/art/ArtLibrary.h"
 #include "screens/map/LevelMarks.h"
 #include "screens/map/MapScene.h"
-#include "tests/support/PrefsTestSupport.h"
+#include "tests/support/ScreenPrefsTest.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -32,13 +32,10 @@ std::string Shipped(int level) {
 // The text of a level file with `field` added after its opening brace.
 std::string With(const std::string& text, const std::string& field) { return "{" + field + "," + text.substr(text.find('{') + 1); }
 
-class LevelMarksTest : public prefstest::PrefsTest {
+class LevelMarksTest : public prefstest::ScreenPrefsTest {
  protected:
   void SetUp() override {
-    PrefsTest::SetUp();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::Screen::SetSize({720, 1280});
+    ScreenPrefsTest::SetUp();
     const std::string ordinary = Shipped(1), boss = Shipped(20);
     ASSERT_EQ(boss.find("\"hard\""), std::string::npos);
     const std::string files[] = {

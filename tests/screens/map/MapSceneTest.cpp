@@ -18,7 +18,7 @@
 #include "looks/art/BackdropArt.h"
 #include "screens/map/MapController.h"
 #include "screens/map/MapScene.h"
-#include "tests/support/PrefsTestSupport.h"
+#include "tests/support/ScreenPrefsTest.h"
 
 namespace {
 
@@ -28,19 +28,8 @@ struct Box {
   bool Overlaps(const Box& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
 };
 
-class MapSceneTest : public prefstest::PrefsTest {
+class MapSceneTest : public prefstest::ScreenPrefsTest {
  protected:
-  void SetUp() override {
-    PrefsTest::SetUp();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::Screen::SetSize({720, 1280});
-  }
-  void TearDown() override {
-    engine::Input::Reset();
-    PrefsTest::TearDown();
-  }
-
   void Build(int levels) {
     MenuSceneSetup setup;
     setup.art = &art;
